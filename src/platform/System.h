@@ -1,0 +1,47 @@
+#pragma once
+// The real machine services that need no terminal: the system clock, files on disk and a
+// silent sound output.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace orvex {
+
+class SystemClock : public Clock {
+ public:
+  SystemClock();
+  double Now() override;
+  void SleepUntil(double t) override;
+  std::string DateText() override;
+  std::string TimeText() override;
+
+ private:
+  std::chrono::steady_clock::time_point origin_;
+};
+
+// Looks each file up in a list of folders, first match wins; never creates or writes one.
+class DiskFiles : public FileSource {
+ public:
+  explicit DiskFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+  // The current folder, then the folder of the running program, then the installed data folder.
+  static DiskFiles Standard();
+
+  std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
+                                 std::size_t count) override;
+  // The path the name is found at; empty when it is found nowhere.
+  std::string Locate(const std::string& name) const;
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+class SilentSound : public SoundOutput {
+ public:
+  void Play(double, double, double) override {}
+  void Silence() override {}
+};
+
+}  // namespace orvex

@@ -1,0 +1,89 @@
+#include "screen/Boxes.h"
+
+#include <array>
+#include <string>
+
+#include "screen/RuntimeError.h"
+#include "screen/Text.h"
+
+namespace orvex {
+namespace {
+
+struct FrameGlyphs {
+  char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+
+constexpr std::array<FrameGlyphs, 4> kFrames = {{
+    {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'},  // ╔╗╚╝═║
+    {'\xD5', '\xB8', '\xD4', '\xBE', '\xCD', '\xB3'},  // ╒╕╘╛═│
+    {'\xD6', '\xB7', '\xD3', '\xBD', '\xC4', '\xBA'},  // ╓╖╙╜─║
+    {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'},  // ┌┐└┘─│
+}};
+
+struct DividerGlyphs {
+  char line, first, second;
+};
+
+constexpr std::array<DividerGlyphs, 8> kDividers = {{
+    {'\xCD', '\xCC', '\xB9'},  // ═ ╠ ╣
+    {'\xCD', '\xC6', '\xB5'},  // ═ ╞ ╡
+    {'\xC4', '\xC7', '\xB6'},  // ─ ╟ ╢
+    {'\xC4', '\xC3', '\xB4'},  // ─ ├ ┤
+    {'\xBA', '\xCB', '\xCA'},  // ║ ╦ ╩
+    {'\xBA', '\xD2', '\xD0'},  // ║ ╥ ╨
+    {'\xB3', '\xD1', '\xCF'},  // │ ╤ ╧
+    {'\xB3', '\xC2', '\xC1'},  // │ ┬ ┴
+}};
+
+// A repeated string of a negative length is an illegal call.
+std::string Repeat(int count, char ch) {
+  if (count < 0) RaiseIllegalFunctionCall();
+  return std::string(static_cast<std::size_t>(count), ch);
+}
+
+}  // namespace
+
+void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style, int fg, int bg,
+             std::string_view title) {
+  int attr = fg + 16 * (bg & 7);
+  if (style == 0) {
+    std::string line = Repeat(right - left + 1, ' ');
+    for (int row = top; row <= bottom; ++row) FastPrint(screen, line, row, left, attr);
+    return;
+  }
+  if (style < 0 || style > 8) RaiseIllegalFunctionCall();
+  bool shadow = style > 4;
+  if (shadow) style -= 4;
+  const FrameGlyphs& g = kFrames[static_cast<std::size_t>(style - 1)];
+  int inner = right - left - 1;
+  std::string horizontal = Repeat(inner, g.horizontal);
+  if (shadow) {
+    for (int row = top + 1; row <= bottom; ++row) FastPrint(screen, " ", row, left - 1, 0);
+    FastPrint(screen, Repeat(right - left, ' '), bottom + 1, left - 1, 0);
+  }
+  std::string topLine = g.topLeft + horizontal + g.topRight;
+  std::string middle = g.vertical + std::string(static_cast<std::size_t>(inner), ' ') + g.vertical;
+  std::string bottomLine = g.bottomLeft + horizontal + g.bottomRight;
+  FastPrint(screen, topLine, top, left, attr);
+  for (int row = top + 1; row <= bottom - 1; ++row) FastPrint(screen, middle, row, left, attr);
+  FastPrint(screen, bottomLine, bottom, left, attr);
+  if (!title.empty()) FastPrint(screen, title, top, left + 3, attr);
+}
+
+void DrawDivider(Screen& screen, int row1, int col1, int row2, int col2, int style, int fg,
+                 int bg) {
+  if (style < 1 || style > 8) RaiseIllegalFunctionCall();
+  int attr = fg + 16 * (bg & 7);
+  const DividerGlyphs& g = kDividers[static_cast<std::size_t>(style - 1)];
+  if (style <= 4) {
+    FastPrint(screen, Repeat(col2 - col1, g.line), row1, col1, attr);
+  } else {
+    for (int row = row1 + 1; row <= row2 - 1; ++row) {
+      FastPrint(screen, std::string(1, g.line), row, col1, attr);
+    }
+  }
+  FastPrint(screen, std::string(1, g.first), row1, col1, attr);
+  FastPrint(screen, std::string(1, g.second), row2, col2, attr);
+}
+
+}  // namespace orvex

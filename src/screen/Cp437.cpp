@@ -1,0 +1,370 @@
+#include "screen/Cp437.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace orvex {
+namespace {
+
+constexpr std::array<char32_t, 256> kGlyphs = {
+    // 0x00
+    U' ',
+    U'☺',
+    U'☻',
+    U'♥',
+    U'♦',
+    U'♣',
+    U'♠',
+    U'•',
+    U'◘',
+    U'○',
+    U'◙',
+    U'♂',
+    U'♀',
+    U'♪',
+    U'♫',
+    U'☼',
+    // 0x10
+    U'►',
+    U'◄',
+    U'↕',
+    U'‼',
+    U'¶',
+    U'§',
+    U'▬',
+    U'↨',
+    U'↑',
+    U'↓',
+    U'→',
+    U'←',
+    U'∟',
+    U'↔',
+    U'▲',
+    U'▼',
+    // 0x20
+    U' ',
+    U'!',
+    U'"',
+    U'#',
+    U'$',
+    U'%',
+    U'&',
+    U'\'',
+    U'(',
+    U')',
+    U'*',
+    U'+',
+    U',',
+    U'-',
+    U'.',
+    U'/',
+    U'0',
+    U'1',
+    U'2',
+    U'3',
+    U'4',
+    U'5',
+    U'6',
+    U'7',
+    U'8',
+    U'9',
+    U':',
+    U';',
+    U'<',
+    U'=',
+    U'>',
+    U'?',
+    U'@',
+    U'A',
+    U'B',
+    U'C',
+    U'D',
+    U'E',
+    U'F',
+    U'G',
+    U'H',
+    U'I',
+    U'J',
+    U'K',
+    U'L',
+    U'M',
+    U'N',
+    U'O',
+    U'P',
+    U'Q',
+    U'R',
+    U'S',
+    U'T',
+    U'U',
+    U'V',
+    U'W',
+    U'X',
+    U'Y',
+    U'Z',
+    U'[',
+    U'\\',
+    U']',
+    U'^',
+    U'_',
+    U'`',
+    U'a',
+    U'b',
+    U'c',
+    U'd',
+    U'e',
+    U'f',
+    U'g',
+    U'h',
+    U'i',
+    U'j',
+    U'k',
+    U'l',
+    U'm',
+    U'n',
+    U'o',
+    U'p',
+    U'q',
+    U'r',
+    U's',
+    U't',
+    U'u',
+    U'v',
+    U'w',
+    U'x',
+    U'y',
+    U'z',
+    U'{',
+    U'|',
+    U'}',
+    U'~',
+    U'⌂',
+    // 0x80
+    U'Ç',
+    U'ü',
+    U'é',
+    U'â',
+    U'ä',
+    U'à',
+    U'å',
+    U'ç',
+    U'ê',
+    U'ë',
+    U'è',
+    U'ï',
+    U'î',
+    U'ì',
+    U'Ä',
+    U'Å',
+    U'É',
+    U'æ',
+    U'Æ',
+    U'ô',
+    U'ö',
+    U'ò',
+    U'û',
+    U'ù',
+    U'ÿ',
+    U'Ö',
+    U'Ü',
+    U'¢',
+    U'£',
+    U'¥',
+    U'₧',
+    U'ƒ',
+    U'á',
+    U'í',
+    U'ó',
+    U'ú',
+    U'ñ',
+    U'Ñ',
+    U'ª',
+    U'º',
+    U'¿',
+    U'⌐',
+    U'¬',
+    U'½',
+    U'¼',
+    U'¡',
+    U'«',
+    U'»',
+    // 0xB0
+    U'░',
+    U'▒',
+    U'▓',
+    U'│',
+    U'┤',
+    U'╡',
+    U'╢',
+    U'╖',
+    U'╕',
+    U'╣',
+    U'║',
+    U'╗',
+    U'╝',
+    U'╜',
+    U'╛',
+    U'┐',
+    U'└',
+    U'┴',
+    U'┬',
+    U'├',
+    U'─',
+    U'┼',
+    U'╞',
+    U'╟',
+    U'╚',
+    U'╔',
+    U'╩',
+    U'╦',
+    U'╠',
+    U'═',
+    U'╬',
+    U'╧',
+    U'╨',
+    U'╤',
+    U'╥',
+    U'╙',
+    U'╘',
+    U'╒',
+    U'╓',
+    U'╫',
+    U'╪',
+    U'┘',
+    U'┌',
+    U'█',
+    U'▄',
+    U'▌',
+    U'▐',
+    U'▀',
+    // 0xE0
+    U'α',
+    U'ß',
+    U'Γ',
+    U'π',
+    U'Σ',
+    U'σ',
+    U'µ',
+    U'τ',
+    U'Φ',
+    U'Θ',
+    U'Ω',
+    U'δ',
+    U'∞',
+    U'φ',
+    U'ε',
+    U'∩',
+    U'≡',
+    U'±',
+    U'≥',
+    U'≤',
+    U'⌠',
+    U'⌡',
+    U'÷',
+    U'≈',
+    U'°',
+    U'∙',
+    U'·',
+    U'√',
+    U'ⁿ',
+    U'²',
+    U'■',
+    U'\u00A0',
+};
+
+const std::unordered_map<char32_t, int>& ReverseTable() {
+  static const auto* table = [] {
+    auto* map = new std::unordered_map<char32_t, int>;
+    for (int code = 255; code >= 1; --code) (*map)[kGlyphs[code]] = code;
+    (*map)[U'\0'] = 0;
+    // Look-alikes that editors and keyboards produce for the same glyphs.
+    (*map)[U'μ'] = 230;  // Greek small mu
+    (*map)[U'Ω'] = 234;  // ohm sign
+    (*map)[U'β'] = 225;
+    (*map)[U'∑'] = 228;
+    (*map)[U'∈'] = 238;
+    return map;
+  }();
+  return *table;
+}
+
+}  // namespace
+
+char32_t Cp437ToUnicode(unsigned char byte) {
+  return kGlyphs[byte];
+}
+
+int UnicodeToCp437(char32_t ch) {
+  const auto& table = ReverseTable();
+  auto found = table.find(ch);
+  return found == table.end() ? -1 : found->second;
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
+    if (extra < 0 || i + extra >= utf8.size()) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) ok = false;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    out.push_back(ch);
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(char32_t ch) {
+  std::string out;
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+std::string Cp437FromUtf8(std::string_view utf8) {
+  std::string out;
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    int code = UnicodeToCp437(ch);
+    out += static_cast<char>(code < 0 ? '?' : code);
+  }
+  return out;
+}
+
+std::string Cp437ToUtf8(std::string_view bytes) {
+  std::string out;
+  for (char byte : bytes) out += EncodeUtf8(Cp437ToUnicode(static_cast<unsigned char>(byte)));
+  return out;
+}
+
+}  // namespace orvex

@@ -1,0 +1,30 @@
+#pragma once
+// Keys, waits and the refusal beep.
+
+#include <string>
+
+#include "screen/Console.h"
+
+namespace orvex {
+
+// Extended key texts: byte 0 followed by the PC scan code.
+inline std::string ExtendedKey(int scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+// Takes one key without waiting and without echo; empty when none is waiting.
+std::string PollKey(Console& console);
+
+// Waits for a key and returns its text. Nothing else runs meanwhile (no clock event).
+std::string WaitKey(Console& console);
+
+// Returns after n clock ticks (the first may come at once); n = 0 returns at once.
+void WaitTicks(Console& console, int n);
+
+// Returns after n x 18 clock ticks; n = 0 returns at once.
+void WaitSeconds(Console& console, int n);
+
+// Three short tones, 1000, 1500 and 600 Hz of one tick each.
+void Beep(Console& console);
+
+}  // namespace orvex

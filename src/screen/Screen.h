@@ -1,0 +1,44 @@
+#pragma once
+// The text screen model: 80 x 25 cells, the cursor and the current colours. It is the truth
+// of what the program shows; the display is brought up to date from it before every wait.
+
+#include <functional>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace orvex {
+
+class Screen {
+ public:
+  Screen();
+
+  CellWord Cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
+  CellWord At(int row, int col) const { return Cell((row - 1) * kCols + (col - 1)); }
+  const CellArray& Cells() const { return cells_; }
+
+  // Stores one cell; an index outside the 2000 cells is ignored, so no write can ever leave
+  // the screen memory.
+  void Store(int index, CellWord word);
+
+  // The characters of row `row` from `col` on, `length` cells, as UTF-8 (for tests and tools).
+  std::string TextAt(int row, int col, int length) const;
+  std::string RowText(int row) const { return TextAt(row, 1, kCols); }
+
+  CursorState cursor;
+  int foreground = 7;  // 0-31; 16-31 blink
+  int background = 0;  // 0-7
+
+  // Called with the index of every stored cell; tests use it to see the order of writes.
+  std::function<void(int)> onStore;
+
+ private:
+  CellArray cells_{};
+};
+
+// Attribute byte of a colour pair: fg 16-31 are colours 0-15 blinking; bg counts modulo 8.
+inline constexpr int AttributeOf(int fg, int bg) {
+  return (fg & 15) + 16 * (bg & 7) + ((fg & 16) ? 128 : 0);
+}
+
+}  // namespace orvex

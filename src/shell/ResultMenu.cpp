@@ -1,0 +1,85 @@
+#include "shell/ResultMenu.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "effects/Tunes.h"
+#include "screen/Cp437.h"
+#include "screen/Text.h"
+
+namespace orvex {
+namespace {
+
+struct HotLetter {
+  char letter;
+  int col;
+};
+
+Entry RepeatEntry(float problemCode) {
+  constexpr std::array<std::pair<float, Entry>, 6> kRepeats = {{
+      {problem::kSuperposition, Entry::kSuperpositionRepeat},
+      {problem::kMillman, Entry::kMillmanRepeat},
+      {problem::kBridge, Entry::kBridgeRepeat},
+      {problem::kWyeToDelta, Entry::kWyeToDeltaRepeat},
+      {problem::kDeltaToWye, Entry::kDeltaToWyeRepeat},
+      {problem::kTheveninNorton, Entry::kTheveninRepeat},
+  }};
+  for (const auto& [code, entry] : kRepeats) {
+    if (problemCode == code) return entry;
+  }
+  return Entry::kMainMenuA;  // no problem solved yet: cannot happen from a result menu
+}
+
+std::string UpperCase(std::string key) {
+  for (char& ch : key) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return key;
+}
+
+// Waits for one of the menu's keys; any other key plays the wrong-key tune.
+Entry KeyLoop(Program& p) {
+  for (;;) {
+    std::string key;
+    p.Step([&] { key = UpperCase(p.ReadKeyText()); });
+    if (key == "R") return RepeatEntry(p.problemCode);
+    if (key == "L") return Entry::kConversionsMenu;
+    if (key == "M") return p.returnChoice == 1 ? Entry::kMainMenuB : Entry::kMainMenuC;
+    if (key == "E") return Entry::kExit;
+    p.Step([&] { WrongKeyTune(p.console); });
+  }
+}
+
+template <std::size_t N>
+Entry ShowResultMenu(Program& p, const std::string& line, const std::array<HotLetter, N>& hot) {
+  p.Step([&] { PrintAt(p.screen, 25, 3, 0, 7, line); });
+  p.Step([&] {
+    for (const HotLetter& h : hot) {
+      FastPrint(p.screen, std::string(1, h.letter), 25, h.col, p.scheme.hotKeyAttribute);
+    }
+  });
+  return KeyLoop(p);
+}
+
+Entry ThreeChoiceMenu(Program& p) {
+  static const std::string kLine =
+      "        [ ]epeat        ▌         [ ]ain menu        ▌        [ ]xit        "_cp;
+  return ShowResultMenu(p, kLine, std::array<HotLetter, 3>{{{'R', 12}, {'M', 38}, {'E', 66}}});
+}
+
+Entry FourChoiceMenu(Program& p) {
+  static const std::string kLine =
+      "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp;
+  return ShowResultMenu(p, kLine,
+                        std::array<HotLetter, 4>{{{'R', 8}, {'L', 25}, {'M', 47}, {'E', 69}}});
+}
+
+}  // namespace
+
+void AddResultMenus(ScreenTable& table) {
+  table.Add(Entry::kResultMenu3, ThreeChoiceMenu);
+  table.Add(Entry::kResultMenu4, FourChoiceMenu);
+}
+
+}  // namespace orvex

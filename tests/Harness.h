@@ -1,0 +1,48 @@
+#pragma once
+// Runs the whole program on the headless machine with a key script.
+
+#include <memory>
+#include <string>
+
+#include "platform/Headless.h"
+#include "shell/Flow.h"
+#include "solvers/Screens.h"
+
+namespace orvex::testing {
+
+class Harness {
+ public:
+  Harness() : program(machine.platform()) {}
+
+  // Runs start-up and the main menu until the key script ends or the program does.
+  // Returns true when the program ended by itself.
+  bool Run() {
+    return RunGuarded([&] { RunProgram(program, AllScreens()); });
+  }
+  // Runs from an entry (start-up skipped) until the script ends or the program does.
+  bool RunFrom(Entry entry) {
+    return RunGuarded([&] { orvex::RunFrom(program, AllScreens(), entry); });
+  }
+
+  std::string Row(int row) const { return program.screen.RowText(row); }
+  std::string Text(int row, int col, int length) const {
+    return program.screen.TextAt(row, col, length);
+  }
+  int Attr(int row, int col) const { return CellAttr(program.screen.At(row, col)); }
+
+  HeadlessMachine machine;
+  Program program;
+
+ private:
+  template <class F>
+  bool RunGuarded(F&& run) {
+    try {
+      run();
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+};
+
+}  // namespace orvex::testing
