@@ -1,0 +1,43 @@
+#include "solvers/Stages.h"
+
+#include <string>
+
+#include "screen/Cp437.h"
+#include "screen/Text.h"
+#include "shell/Help.h"
+#include "shell/MainMenu.h"
+
+namespace orvex {
+
+Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
+                   Entry dataEntry) {
+  p.Step(transition);
+  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(pageStart)); });
+  p.Step([&] {
+    ShowHelpHint(p.screen);
+    ShowContinueHint(p.screen);
+  });
+  int code = 0;
+  p.Step([&] { code = ReadKeyCode(p); });
+  if (code != 59) return dataEntry;
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
+  return help;
+}
+
+void ReplaceHints(Program& p) {
+  static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
+  p.Step([&] {
+    PrintAt(p.screen, 24, 28, 4, 0, kDoubleLine);
+    PrintAt(p.screen, 25, 26, 7, 0, std::string(29, ' '));
+  });
+}
+
+Entry HandOver(Program& p, float problemCode, int returnChoice, Entry resultMenu) {
+  p.Step([&] { p.problemCode = problemCode; });
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 25, 80); });
+  p.Step([&] { p.TimerOn(); });
+  p.Step([&] { p.returnChoice = returnChoice; });
+  return resultMenu;
+}
+
+}  // namespace orvex

@@ -1,0 +1,24 @@
+#pragma once
+// The stages the problem screens share: the picture stage with its help branch, the start
+// of data entry, and the hand-over to the result menu.
+
+#include <functional>
+
+#include "shell/Flow.h"
+
+namespace orvex {
+
+// Transition, whole-screen picture from the page library, the two hints, then one key:
+// F1 (or ";") saves rows 1-24 and goes to `help`; any other key goes to `dataEntry`.
+Entry PictureStage(Program& program, const std::function<void()>& transition, int pageStart,
+                   Entry help, Entry dataEntry);
+
+// The first step of data entry: a red double line over the help hint on row 24 and the
+// key prompt on row 25 wiped.
+void ReplaceHints(Program& program);
+
+// Sets the problem code, saves the whole screen, switches the timer on, sets the main-menu
+// return choice and returns the result menu to enter.
+Entry HandOver(Program& program, float problemCode, int returnChoice, Entry resultMenu);
+
+}  // namespace orvex
