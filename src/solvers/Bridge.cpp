@@ -1,0 +1,7 @@
+#include "solvers/Bridge.h"
+
+namespace orvex {
+
+void AddBridgeScreens(ScreenTable&) {}
+
+}  // namespace orvex

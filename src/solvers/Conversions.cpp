@@ -1,0 +1,7 @@
+#include "solvers/Conversions.h"
+
+namespace orvex {
+
+void AddConversionScreens(ScreenTable&) {}
+
+}  // namespace orvex

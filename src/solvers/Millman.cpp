@@ -1,0 +1,7 @@
+#include "solvers/Millman.h"
+
+namespace orvex {
+
+void AddMillmanScreens(ScreenTable&) {}
+
+}  // namespace orvex

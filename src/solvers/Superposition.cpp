@@ -1,0 +1,7 @@
+#include "solvers/Superposition.h"
+
+namespace orvex {
+
+void AddSuperpositionScreens(ScreenTable&) {}
+
+}  // namespace orvex

@@ -1,0 +1,7 @@
+#include "solvers/TheveninNorton.h"
+
+namespace orvex {
+
+void AddTheveninNortonScreens(ScreenTable&) {}
+
+}  // namespace orvex
