@@ -2,6 +2,8 @@
 
 #include "Harness.h"
 #include "screen/Keys.h"
+#include "screen/Text.h"
+#include "shell/MainMenu.h"
 
 namespace orvex::testing {
 namespace {
@@ -39,6 +41,54 @@ TEST(MainMenu, ClockRunsOnRow22WhileTheMenuWaits) {
   h.Run();
   EXPECT_EQ(h.Text(22, 33, 1), "╡");
   EXPECT_EQ(h.Text(22, 47, 1), "╞");
+}
+
+}  // namespace
+}  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+TEST(MainMenu, AWrongKeyPlaysTheTuneAndChangesNothing) {
+  Harness quiet;
+  quiet.Run();
+  Harness h;
+  h.machine.keyboard.Type("x");
+  h.Run();
+  EXPECT_EQ(h.machine.sound.tones.size(), quiet.machine.sound.tones.size() + 2);
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 22) {
+      EXPECT_EQ(h.Row(row), quiet.Row(row)) << row;
+    }
+  }
+}
+
+TEST(MainMenu, KeysSelectTheirScreensAndSetColoursWhereTheyShould) {
+  struct Case {
+    std::string key;
+    Entry expected;
+    bool greyOnBlack;
+  };
+  const Case cases[] = {
+      {";", Entry::kHelpMainMenu, false},
+      {ExtendedKey(59), Entry::kHelpMainMenu, false},
+      {"1", Entry::kTheveninNorton, false},
+      {ExtendedKey(49), Entry::kTheveninNorton, false},  // Alt+N
+      {"2", Entry::kConversionsMenu, false},
+      {"3", Entry::kBridge, true},
+      {"4", Entry::kMillman, true},
+      {"5", Entry::kSuperposition, true},
+      {"6", Entry::kExit, true},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.machine.keyboard.Press(c.key);
+    SetColours(h.program.screen, 14, 1);
+    EXPECT_EQ(MainMenu(h.program, Background::kA), c.expected) << c.key;
+    bool grey = h.program.screen.foreground == 7 && h.program.screen.background == 0;
+    // The menu itself leaves the underscore's or the hint's colours current.
+    EXPECT_EQ(grey, c.greyOnBlack) << c.key;
+  }
 }
 
 }  // namespace
