@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Headless.h"
+#include "quantities/ValueEntry.h"
+#include "screen/Keys.h"
+#include "screen/RuntimeError.h"
+
+namespace orvex {
+namespace {
+
+const std::string kLeft = ExtendedKey(75), kRight = ExtendedKey(77), kHome = ExtendedKey(71),
+                  kEnd = ExtendedKey(79), kIns = ExtendedKey(82), kDel = ExtendedKey(83),
+                  kWordLeft = ExtendedKey(115), kWordRight = ExtendedKey(116),
+                  kF1 = ExtendedKey(59);
+const std::string kBackspace = "\x08", kEsc = "\x1b", kDeleteToEnd = "\x04", kDeleteWord = "\x14",
+                  kEnter = "\r";
+
+// A console on the headless machine. Keys are pressed one by one; a run without a final
+// Enter ends when the script does, leaving the field as the last key left it.
+struct Bench {
+  HeadlessMachine machine;
+  Console console{machine.platform()};
+
+  void Press(const std::vector<std::string>& keys) {
+    for (const auto& key : keys) {
+      if (key.size() == 1 || key[0] == '\0') {
+        machine.keyboard.Press(key);
+      } else {
+        machine.keyboard.Type(key);
+      }
+    }
+  }
+  // Runs `action` until the script ends; false when it ended by itself.
+  template <class F>
+  bool RunsOutOfKeys(F action) {
+    try {
+      action();
+      return false;
+    } catch (const ScriptEnded&) {
+      return true;
+    }
+  }
+  std::string Cells(int row, int col, int length) const {
+    return console.screen.TextAt(row, col, length);
+  }
+  // Counts the refusal beeps in the speaker record, checking that each is the 1000, 1500
+  // and 600 Hz triple of one tick per tone.
+  int Beeps() const {
+    const auto& tones = machine.sound.tones;
+    if (tones.size() % 3 != 0) {
+      ADD_FAILURE() << tones.size() << " tones is not a number of beeps";
+      return -1;
+    }
+    const double pitches[] = {1000, 1500, 600};
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+      EXPECT_NEAR(tones[i].frequency, pitches[i % 3], 1.0);
+      EXPECT_NEAR(tones[i].end - tones[i].start, 1 / kTicksPerSecond, 1e-9);
+    }
+    return static_cast<int>(tones.size() / 3);
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::string> keys;
+  const char* result;  // the returned text after Enter
+  const char* field;   // row 5, columns 9-14: the marks and the four positions
+  int cursor;          // the cursor column while the editor waits
+  int beeps;
+  bool overwrite;  // cursor shape 1-7 instead of 6-7
+};
+
+// Field at row 5, column 10, width 4: ► in 9, positions 10-13, ◄ in 14.
+const KeyCase kKeyCases[] = {
+    {"typing", {"123"}, "123", "►123 ◄", 13, 0, false},
+    {"fifth character, insert", {"12345"}, "1234", "►1234◄", 14, 1, false},
+    {"fifth character, overwrite", {kIns, "12345"}, "1234", "►1234◄", 14, 1, true},
+    {"insert in the middle", {"123", kLeft, kLeft, "9"}, "1923", "►1923◄", 12, 0, false},
+    {"overwrite in the middle", {"123", kIns, kLeft, kLeft, "9"}, "193", "►193 ◄", 12, 0, true},
+    {"insert into a full field", {"1234", kHome, "9"}, "1234", "►1234◄", 10, 1, false},
+    {"Ins twice is insert again", {kIns, kIns, "12", kHome, "9"}, "912", "►912 ◄", 11, 0, false},
+    {"moves in an empty field", {kLeft, kRight, kHome, kEnd}, "", "►    ◄", 10, 4, false},
+    {"Home, Right, End", {"12", kHome, kRight}, "12", "►12  ◄", 11, 0, false},
+    {"End", {"12", kHome, kEnd}, "12", "►12  ◄", 12, 0, false},
+    {"Left stops at the first column", {"1", kLeft, kLeft}, "1", "►1   ◄", 10, 1, false},
+    {"Right stops at the end", {"12", kLeft, kRight, kRight}, "12", "►12  ◄", 12, 1, false},
+    {"Del under the cursor", {"123", kHome, kDel}, "23", "►23  ◄", 10, 0, false},
+    {"Del at the end", {"123", kDel}, "123", "►123 ◄", 13, 1, false},
+    {"Backspace", {"123", kBackspace}, "12", "►12  ◄", 12, 0, false},
+    {"Backspace in the middle", {"123", kLeft, kBackspace}, "13", "►13  ◄", 11, 0, false},
+    {"Backspace at the first column", {"1", kBackspace, kBackspace}, "", "►    ◄", 10, 1, false},
+    {"Esc clears and stays open", {"12", kEsc}, "", "►    ◄", 10, 0, false},
+    {"Esc, then typing again", {"12", kEsc, "5"}, "5", "►5   ◄", 11, 0, false},
+    {"Ctrl+D to the end", {"1234", kLeft, kLeft, kDeleteToEnd}, "12", "►12  ◄", 12, 0, false},
+    {"Ctrl+D at the end", {"12", kDeleteToEnd}, "12", "►12  ◄", 12, 0, false},
+    {"Ctrl+Left to the word start", {"ab c", kWordLeft}, "ab c", "►ab c◄", 13, 0, false},
+    {"Ctrl+Left twice", {"ab c", kWordLeft, kWordLeft}, "ab c", "►ab c◄", 10, 0, false},
+    {"Ctrl+Left too near", {"a", kWordLeft}, "a", "►a   ◄", 11, 1, false},
+    {"Ctrl+Left empty", {kWordLeft}, "", "►    ◄", 10, 1, false},
+    {"Ctrl+Right to the next word", {"ab c", kHome, kWordRight}, "ab c", "►ab c◄", 13, 0, false},
+    {"Ctrl+Right to the end",
+     {"ab c", kHome, kWordRight, kWordRight},
+     "ab c",
+     "►ab c◄",
+     14,
+     0,
+     false},
+    {"Ctrl+Right at the end", {"ab", kWordRight}, "ab", "►ab  ◄", 12, 1, false},
+    {"Ctrl+T a word", {"ab c", kHome, kDeleteWord}, "c", "►c   ◄", 10, 0, false},
+    {"Ctrl+T the last word", {"abc", kHome, kRight, kDeleteWord}, "a", "►a   ◄", 11, 0, false},
+    {"Ctrl+T at the end", {"ab", kDeleteWord}, "ab", "►ab  ◄", 12, 1, false},
+    {"keys outside the table", {kF1, "\t", "\x01", ExtendedKey(72)}, "", "►    ◄", 10, 4, false},
+    {"blanks stay in the text", {" 5 "}, " 5 ", "► 5  ◄", 13, 0, false},
+    {"upper code page characters", {"\xe6"}, "\xe6", "►µ   ◄", 11, 0, false},
+    {"deleted characters leave the text", {"5kX", kBackspace}, "5k", "►5k  ◄", 12, 0, false},
+};
+
+TEST(EditField, KeyTable) {
+  for (const auto& c : kKeyCases) {
+    SCOPED_TRACE(c.name);
+    Bench open;
+    open.Press(c.keys);
+    std::string text = "old";
+    EXPECT_TRUE(open.RunsOutOfKeys([&] { EditField(open.console, 5, 10, 4, 15, 0, "", text); }));
+    const CursorState& cursor = open.console.screen.cursor;
+    EXPECT_EQ(open.Cells(5, 9, 6), c.field);
+    EXPECT_EQ(cursor.row, 5);
+    EXPECT_EQ(cursor.col, c.cursor);
+    EXPECT_TRUE(cursor.visible);
+    EXPECT_EQ(cursor.startLine, c.overwrite ? 1 : 6);
+    EXPECT_EQ(cursor.stopLine, 7);
+    EXPECT_EQ(open.Beeps(), c.beeps);
+
+    Bench closed;
+    closed.Press(c.keys);
+    closed.Press({kEnter});
+    EditField(closed.console, 5, 10, 4, 15, 0, "", text);
+    EXPECT_EQ(text, c.result);
+  }
+}
+
+TEST(EditField, DrawsTheFieldAndLeavesTheCursorHidden) {
+  Bench bench;
+  bench.console.screen.cursor.startLine = 2;
+  bench.Press({kIns, "7", kEnter});
+  std::string text;
+  EditField(bench.console, 5, 10, 4, 14, 1, "", text);
+  EXPECT_EQ(bench.Cells(5, 9, 6), "►7   ◄");
+  for (int col = 9; col <= 14; ++col) EXPECT_EQ(CellAttr(bench.console.screen.At(5, col)), 30);
+  const Screen& screen = bench.console.screen;
+  EXPECT_FALSE(screen.cursor.visible);
+  EXPECT_EQ(screen.cursor.startLine, 6);
+  EXPECT_EQ(screen.cursor.stopLine, 7);
+  EXPECT_EQ(screen.foreground, 14);
+  EXPECT_EQ(screen.background, 1);
+  EXPECT_EQ(bench.machine.sound.tones.size(), 0u);
+}
+
+TEST(EditField, LabelAndCentring) {
+  struct Case {
+    int col;
+    int width;
+    const char* label;
+    int placedCol;  // the column reported back
+    int firstCol;   // the field's first position
+  };
+  const Case cases[] = {
+      {0, 4, "", 38, 38},      {0, 5, "", 38, 38},  {0, 4, "Name", 35, 41},
+      {20, 4, "Name", 20, 26}, {0, -4, "", 38, 38},
+  };
+  for (const auto& c : cases) {
+    Bench bench;
+    bench.Press({"1", kEnter});
+    std::string text;
+    FieldPlace place = EditField(bench.console, 5, c.col, c.width, 15, 0, c.label, text);
+    EXPECT_EQ(place.col, c.placedCol) << c.label << c.col;
+    EXPECT_EQ(place.width, std::abs(c.width));
+    EXPECT_EQ(bench.Cells(5, c.firstCol - 1, 2), "►1");
+    if (*c.label != '\0') {
+      EXPECT_EQ(bench.Cells(5, c.placedCol, 4), c.label);
+    }
+  }
+}
+
+TEST(EditField, NegativeWidthEditsTheCallersText) {
+  Bench bench;
+  bench.Press({"3"});
+  std::string text = "12";
+  EXPECT_TRUE(bench.RunsOutOfKeys([&] { EditField(bench.console, 5, 10, -4, 15, 0, "", text); }));
+  EXPECT_EQ(bench.Cells(5, 9, 6), "►123 ◄");
+  EXPECT_EQ(bench.console.screen.cursor.col, 13);
+
+  Bench tooLong;
+  tooLong.Press({kEnter});
+  text = "123456";
+  EditField(tooLong.console, 5, 10, -4, 15, 0, "", text);
+  EXPECT_EQ(text, "1234");
+}
+
+TEST(EditField, TheCursorNeverPassesColumn80) {
+  Bench bench;
+  bench.Press({"abcd", kEnd, "e"});
+  std::string text;
+  EXPECT_TRUE(bench.RunsOutOfKeys([&] { EditField(bench.console, 5, 77, 4, 15, 0, "", text); }));
+  EXPECT_EQ(bench.Cells(5, 77, 4), "abcd");
+  EXPECT_EQ(bench.console.screen.cursor.col, 80);
+  EXPECT_EQ(bench.Beeps(), 1);  // a full field in insert mode
+}
+
+TEST(EditField, AFieldOffTheScreenIsAnIllegalCall) {
+  Bench bench;
+  std::string text;
+  EXPECT_THROW(EditField(bench.console, 5, 1, 4, 15, 0, "", text), RuntimeError);
+}
+
+struct EntryCase {
+  const char* typed;
+  const char* text;  // the caller's text afterwards
+  float value;
+};
+
+TEST(EnterResistance, ReadsKiloAndMega) {
+  const EntryCase cases[] = {
+      {"4.7k", "4.7k", 4700},    {"4.7K", "4.7K", 4700}, {"2.2M", "2.2M", 2200000},
+      {"2.2m", "2.2m", 2200000}, {"100", "100", 100},    {"1e3", "1e3", 1000},
+      {"1e3k", "1e3k", 1000000}, {"00", "00", 0},        {"0.0", "0.0", 0},
+      {"0k", "0k", 0},           {" 0", " 0", 0},        {"5k ", "5k ", 5},
+      {"-5", "-5", -5},          {"2m2", "2m2", 2},      {"9e9m", "9e9m", 9e15f},
+  };
+  for (const auto& c : cases) {
+    Bench bench;
+    bench.Press({c.typed, kEnter});
+    std::string text;
+    float value = -1;
+    EnterResistance(bench.console, text, 5, 10, 4, 15, 0, value);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(value, c.value) << c.typed;
+  }
+}
+
+TEST(EnterResistance, EmptyAndZeroReopenTheFieldEmptyAndSilent) {
+  Bench waiting;
+  waiting.Press({"12", kEsc, kEnter, "0", kEnter});
+  std::string text;
+  float value = 3;
+  EXPECT_TRUE(waiting.RunsOutOfKeys(
+      [&] { EnterResistance(waiting.console, text, 5, 10, 4, 15, 0, value); }));
+  EXPECT_EQ(waiting.Cells(5, 9, 6), "►    ◄");
+  EXPECT_EQ(waiting.console.screen.cursor.col, 10);
+  EXPECT_EQ(waiting.machine.sound.tones.size(), 0u);
+  EXPECT_EQ(value, 3);
+
+  Bench accepted;
+  accepted.Press({kEnter, "0", kEnter, "47", kEnter});
+  EnterResistance(accepted.console, text, 5, 10, 4, 15, 0, value);
+  EXPECT_EQ(text, "47");
+  EXPECT_EQ(value, 47);
+  EXPECT_EQ(accepted.machine.keyboard.Remaining(), 0u);
+}
+
+TEST(EnterSourceValue, ReadsTheSubUnitLetters) {
+  const EntryCase cases[] = {
+      {"12", "12", 12},
+      {"5m", "5m", 0.005f},
+      {"5M", "5M", 0.005f},
+      {"3u", "3u", 3e-6f},
+      {"2n", "2n", 2e-9f},
+      {"7p", "7p", 7e-12f},
+      // The divisor is 10^12 as a single, 999 999 995 904: 57p lands one step above 57e-12.
+      {"57p", "57p", std::nextafter(57e-12f, 1.0f)},
+      {"-5m", "-5m", -5},
+      {".5", ".5", 5e-7f},
+      {".5m", ".5m", 5e-7f},
+      {" 5", "5", 5},
+      {"  5k", "5k", 5},
+      {"600", "600", 600},
+  };
+  for (const auto& c : cases) {
+    Bench bench;
+    bench.Press({c.typed, kEnter});
+    std::string text;
+    float value = -1;
+    EnterSourceValue(bench.console, text, 5, 10, 4, 15, 0, value);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(value, c.value) << c.typed;
+  }
+}
+
+TEST(EnterSourceValue, RefusedEntriesReopenTheFieldEmptyAndSilent) {
+  for (const char* refused : {"x5", "+5", "   ", "", "k", "&H1"}) {
+    Bench waiting;
+    waiting.Press({refused, kEnter});
+    std::string text;
+    float value = 3;
+    EXPECT_TRUE(waiting.RunsOutOfKeys([&] {
+      EnterSourceValue(waiting.console, text, 5, 10, 4, 15, 0, value);
+    })) << refused;
+    EXPECT_EQ(waiting.Cells(5, 9, 6), "►    ◄") << refused;
+    EXPECT_EQ(waiting.machine.sound.tones.size(), 0u);
+    EXPECT_EQ(value, 3);
+  }
+  Bench accepted;
+  accepted.Press({"x5", kEnter, "+5", kEnter, "5", kEnter});
+  std::string text;
+  float value = 3;
+  EnterSourceValue(accepted.console, text, 5, 10, 4, 15, 0, value);
+  EXPECT_EQ(text, "5");
+  EXPECT_EQ(value, 5);
+}
+
+TEST(ValueEntry, ValuesBeyondTheSingleRangeAreOverflowErrors) {
+  using Entry = void (*)(Console&, std::string&, int, int, int, int, int, float&);
+  for (Entry enter : {Entry{EnterResistance}, Entry{EnterSourceValue}}) {
+    for (const char* typed : {"9e99", "1e39", "9e38"}) {
+      Bench bench;
+      bench.Press({typed, kEnter});
+      std::string text;
+      float value = 123;
+      try {
+        enter(bench.console, text, 5, 10, 4, 15, 0, value);
+        ADD_FAILURE() << typed << " was stored as " << value;
+      } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kOverflow);
+      }
+      EXPECT_EQ(text, typed);
+      EXPECT_EQ(value, 123);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvex
