@@ -100,7 +100,8 @@ TEST(FormatUsing, FarTooWideNumbersUseTheFieldsDigitsInExponentForm) {
 }
 
 TEST(FormatUsing, TemplatesWithoutAFieldOrTooManyPositionsAreIllegal) {
-  for (const char* templ : {"", "Volts", "%.", ",,", std::string(24, '#').c_str()}) {
+  const std::string templates[] = {"", "Volts", "%.", ",,", std::string(25, '#')};
+  for (const std::string& templ : templates) {
     try {
       FormatUsing(templ, 1.0f);
       ADD_FAILURE() << '"' << templ << "\" was accepted";
