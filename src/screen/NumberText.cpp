@@ -53,6 +53,10 @@ struct Field {
   bool commas = false;
 };
 
+std::string Blanks(int count) {
+  return std::string(static_cast<std::size_t>(count), ' ');
+}
+
 bool StartsField(std::string_view templ, std::size_t i) {
   return templ[i] == '#' || (templ[i] == '.' && i + 1 < templ.size() && templ[i + 1] == '#');
 }
@@ -97,6 +101,7 @@ std::string OverflowExponentForm(const Field& field, float x) {
          ScientificText(digits, rounded.PointPosition() - 1);
 }
 
+// The field's part of the output: the number rounded to the field's decimals.
 std::string FieldText(const Field& field, float x) {
   bool negative = x < 0;
   Decimal rounded = RoundToPlace(ExactDecimal(x), -field.decimals);
@@ -105,17 +110,13 @@ std::string FieldText(const Field& field, float x) {
   int excess = needed - field.positions;
   if (excess > 4) return OverflowExponentForm(field, x);
 
-  std::string text;
-  if (excess > 0) {
-    text = "%";
-  } else {
-    int blanks = -excess;
-    bool leadingZero = k == 0 && blanks >= 1;
-    text.assign(static_cast<std::size_t>(blanks - (leadingZero ? 1 : 0)), ' ');
-    if (negative) text += '-';
-    if (leadingZero) text += '0';
-  }
-  if (excess > 0 && negative) text += '-';
+  // A number that fits is padded with blanks (a "0" before the point when it has no
+  // integer digits and there is room); one up to four positions too wide gets a "%".
+  int spare = -excess;
+  bool leadingZero = k == 0 && spare >= 1;
+  std::string text = excess > 0 ? "%" : Blanks(spare - (leadingZero ? 1 : 0));
+  if (negative) text += '-';
+  if (leadingZero) text += '0';
   text += IntegerDigits(rounded, k, field.commas);
   if (field.point) {
     text += '.';
