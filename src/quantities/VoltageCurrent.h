@@ -7,7 +7,8 @@
 
 namespace orvex {
 
-// The first six characters of the number's text, then "nA", "µA", "mA" or "A".
+// The first six characters of the number's text (never fewer than its integer part, and
+// an exponent form whole), then "nA", "µA", "mA" or "A".
 void ShowCurrent(Screen& screen, int row, int col, int fg, int bg, float& value);
 
 // Through an eight-character template ending in "nV", "µV", "mV" or "V"; then a new row.
