@@ -48,7 +48,7 @@ void Put(Screen& screen, int row, int col, std::string_view text, int attr) {
 
 void DrawWindow(Screen& screen, const WindowLook& look, int l, int t, int r, int b) {
   const FrameGlyphs& f = look.frame;
-  int w = r - l + 1;
+  int w = std::max(r - l + 1, 0);  // an inverted rectangle draws as an empty one
   std::string top = Line(f.topLeft, f.horizontal, f.topRight, w);
   std::string middle = Line(f.vertical, ' ', f.vertical, w);
   std::string bottom = Line(f.bottomLeft, f.horizontal, f.bottomRight, w);

@@ -112,7 +112,7 @@ void TickPause(Console& console, int n) {
   while (count < n) {
     std::int64_t tick = clock.Ticks();
     if ((tick & 0xFF) != (console.lastTickSeen & 0xFF)) {
-      console.lastTickSeen = tick & 0xFF;
+      console.lastTickSeen = tick;
       ++count;
       continue;
     }

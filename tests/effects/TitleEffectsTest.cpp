@@ -169,6 +169,14 @@ TEST(ExplodeWindow, CellsOffTheScreenAreLeftOutAndOtherPagesDrawNothing) {
   EXPECT_TRUE(Untouched(other, 8, 26));
 }
 
+TEST(ExplodeWindow, AnInvertedRectangleStillStopsGrowing) {
+  Screen s = Backdrop();
+  CornerLog corners(s, 218);
+  ExplodeWindow(s, 30, 12, 20, 8, "", 1, 1, 7, 0, 0);
+  EXPECT_FALSE(corners.cells.empty());
+  EXPECT_LE(corners.cells.size(), 4u);
+}
+
 // Runs SpreadText with the clock set on a tick boundary and records the row after each
 // tick: every step writes within its own tick.
 class SpreadRun {
