@@ -87,7 +87,7 @@ TEST(ResultMenu, EveryKeyInBothCasesAndBothForms) {
   for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << "menu " << static_cast<int>(menu) << " key " << c.key
-                                      << " code " << c.problemCode);
+                                        << " code " << c.problemCode);
       Harness h;
       h.program.problemCode = c.problemCode;
       h.program.returnChoice = c.returnChoice;
