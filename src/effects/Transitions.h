@@ -19,8 +19,8 @@ void Dazzle(Console& console, int mode, int direction, std::span<const CellWord>
 // edges inwards (odd mode).
 void DazzleSplit(Console& console, int mode, std::span<const CellWord> image);
 
-// Waits until the tick counter has been seen to change n times (the last tick seen is
-// remembered between calls, so the first change may count at once).
+// Waits until the low byte of the tick counter has been seen to change n times. The last
+// byte seen is remembered between calls, so the first change may count at once.
 void TickPause(Console& console, int n);
 
 }  // namespace orvex

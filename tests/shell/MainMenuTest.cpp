@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "effects/DateClock.h"
+#include "effects/Tunes.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/MainMenu.h"
+#include "shell/PictureFiles.h"
 
 namespace orvex::testing {
 namespace {
@@ -89,6 +92,73 @@ TEST(MainMenu, KeysSelectTheirScreensAndSetColoursWhereTheyShould) {
     // The menu itself leaves the underscore's or the hint's colours current.
     EXPECT_EQ(grey, c.greyOnBlack) << c.key;
   }
+}
+
+TEST(MainMenu, WrongKeysPlayTheBlipAndTheMenuWaitsOn) {
+  Harness h;
+  HeadlessMachine reference;
+  Console referenceConsole(reference.platform());
+  WrongKeyTune(referenceConsole);
+
+  for (const char* key : {"x", "7", "\r"}) h.machine.keyboard.Press(key);
+  h.machine.keyboard.Press(ExtendedKey(72));
+  h.machine.keyboard.Press("2");
+  EXPECT_EQ(MainMenu(h.program, Background::kA), Entry::kConversionsMenu);
+  EXPECT_EQ(h.machine.sound.tones.size(), 4 * reference.sound.tones.size());
+  EXPECT_EQ(h.Text(14, 25, 25), "     Select Response  [_]");
+}
+
+TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
+  for (Entry entry : {Entry::kMainMenuA, Entry::kMainMenuB, Entry::kMainMenuC}) {
+    SCOPED_TRACE(static_cast<int>(entry));
+    Harness h;
+    std::vector<std::uint8_t> background(4000);
+    for (std::size_t i = 0; i < background.size(); i += 2) {
+      background[i] = 'S';
+      background[i + 1] = 0x17;
+    }
+    h.machine.files.files["SOLVE.BIN"] = background;
+    LoadPictures(h.program);
+    std::vector<int> writes;
+    h.program.screen.onStore = [&](int k) {
+      if (writes.size() < 2) writes.push_back(k);
+    };
+    double start = h.machine.clock.Now();
+    h.machine.keyboard.Press("1");
+    EXPECT_EQ(ShellScreens().Find(entry)(h.program), Entry::kTheveninNorton);
+    EXPECT_EQ(h.Text(1, 1, 3), "SSS");
+    EXPECT_EQ(h.Attr(25, 80), 0x17);
+    EXPECT_EQ(h.Text(22, 3, 19), "╡ January 5, 2005 ╞");
+    EXPECT_EQ(h.Attr(22, 4), 15);
+    // Column stripes from column 10, whole columns from column 80, or pairs from column 41.
+    std::vector<int> expectedFirst = entry == Entry::kMainMenuA   ? std::vector<int>{9, 19}
+                                     : entry == Entry::kMainMenuB ? std::vector<int>{79, 159}
+                                                                  : std::vector<int>{40, 40};
+    EXPECT_EQ(writes, expectedFirst);
+    // Ten, twenty-seven and twenty-seven tick pauses; the first may count at once and the
+    // clock starts in the middle of a tick.
+    double ticks = (h.machine.clock.Now() - start) * kTicksPerSecond;
+    double expectedTicks = entry == Entry::kMainMenuA ? 10 : 27;
+    EXPECT_GT(ticks, expectedTicks - 2);
+    EXPECT_LE(ticks, expectedTicks + 0.01);
+  }
+}
+
+TEST(MainMenu, ClockTicksOnceASecondBesideTheDate) {
+  Harness h;
+  std::vector<std::string> clocks;
+  h.program.screen.onStore = [&](int k) {
+    // The last cell of the clock text, written after both brackets.
+    if (k == 21 * 80 + 45 && h.Text(22, 47, 1) == "╞") clocks.push_back(h.Text(22, 33, 15));
+  };
+  h.machine.keyboard.Press("x", 3.5);
+  EXPECT_FALSE(h.Run());
+  ASSERT_EQ(clocks.size(), 3u);
+  std::string last = clocks.back();
+  EXPECT_EQ(h.Text(22, 3, 45), "╡ January 5, 2005 ╞" + std::string(11, ' ') + last);
+  EXPECT_EQ(last, "╡" + ClockInWords(h.machine.clock.TimeText()) + "╞");
+  EXPECT_NE(clocks[0], clocks[1]);
+  EXPECT_NE(clocks[1], clocks[2]);
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "effects/DateClock.h"
+#include "screen/Cp437.h"
+#include "screen/Keys.h"
+#include "screen/Text.h"
+#include "shell/Help.h"
+#include "shell/PictureFiles.h"
+
+namespace orvex::testing {
+namespace {
+
+const CellWord kPageCell = MakeCell('H', 0x1E);
+
+// A help page of 'H' in yellow on blue covering the whole screen, at its start cell.
+void StorePage(Program& p, int startCell) {
+  for (int row = 0; row < kRows; ++row) {
+    auto at = static_cast<std::size_t>(startCell + 3 * row);
+    p.pageStore[at] = kRunMark;
+    p.pageStore[at + 1] = kCols;
+    p.pageStore[at + 2] = kPageCell;
+  }
+}
+
+CellWord PatternCell(int k) {
+  return MakeCell('a' + k % 26, 1 + k % 127);
+}
+
+// The screen a picture screen shows when F1 is pressed, saved as its F1 branch saves it.
+void ShowScreenAndSave(Program& p) {
+  for (int k = 0; k < kCells; ++k) p.screen.Store(k, PatternCell(k));
+  SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80);
+  SetColours(p.screen, 12, 4);
+  SetCursorShape(p.screen, true);
+}
+
+bool RowsArePattern(const Screen& s, int firstRow, int lastRow) {
+  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+    if (s.Cell(k) != PatternCell(k)) return false;
+  }
+  return true;
+}
+
+bool RowsArePage(const CellArray& cells, int firstRow, int lastRow) {
+  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+    if (cells[static_cast<std::size_t>(k)] != kPageCell) return false;
+  }
+  return true;
+}
+
+std::string ShownText(const CellArray& cells, int row, int col, int length) {
+  std::string bytes;
+  for (int i = 0; i < length; ++i) {
+    bytes += static_cast<char>(
+        CellChar(cells[static_cast<std::size_t>((row - 1) * kCols + col - 1 + i)]));
+  }
+  return Cp437ToUtf8(bytes);
+}
+
+enum class Row25 { kContinueHint, kBlank };
+
+struct PageCase {
+  Entry page;
+  int startCell;
+  Entry next;
+  bool restoresRows;
+  Row25 row25;
+};
+
+const PageCase kPages[] = {
+    {Entry::kHelpMainMenu, page::kHelpMainMenu, Entry::kMainMenuA, false, Row25::kContinueHint},
+    {Entry::kHelpPolarity, page::kHelpPolarity, Entry::kTheveninPolarity, true, Row25::kBlank},
+    {Entry::kHelpConversions, page::kHelpConversions, Entry::kConversionsMenuAgain, false,
+     Row25::kBlank},
+    {Entry::kHelpDeltaToWye, page::kHelpDeltaToWye, Entry::kDeltaToWyeInput, true,
+     Row25::kContinueHint},
+    {Entry::kHelpWyeToDelta, page::kHelpWyeToDelta, Entry::kWyeToDeltaInput, true,
+     Row25::kContinueHint},
+    {Entry::kHelpBridge, page::kHelpBridge, Entry::kBridgeDataEntry, true, Row25::kContinueHint},
+    {Entry::kHelpMillman, page::kHelpMillman, Entry::kMillmanDataEntry, true, Row25::kContinueHint},
+    {Entry::kHelpSuperposition, page::kHelpSuperposition, Entry::kSuperpositionDataEntry, true,
+     Row25::kContinueHint},
+};
+
+void ExpectContinueHint(const Screen& s) {
+  EXPECT_EQ(s.TextAt(25, 26, 29), "Press any key to continue ...");
+  EXPECT_EQ(CellAttr(s.At(25, 26)), 128 + 11);  // blinking light cyan on black
+}
+
+TEST(HelpPage, CoversTheScreenUntilAKeyThenBringsTheScreenBack) {
+  for (const PageCase& c : kPages) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    Harness h;
+    Program& p = h.program;
+    StorePage(p, c.startCell);
+    ShowScreenAndSave(p);
+    p.TimerOn();
+    h.machine.keyboard.Press("x", 5.0);
+
+    Entry next = ShellScreens().Find(c.page)(p);
+    EXPECT_EQ(next, c.next);
+
+    // While the page was up: the page in rows 1-24, the key prompt on row 25, no cursor.
+    const CellArray& shown = h.machine.display.shown;
+    EXPECT_TRUE(RowsArePage(shown, 1, 24));
+    EXPECT_EQ(ShownText(shown, 25, 26, 29), "Press any key to continue ...");
+    EXPECT_FALSE(h.machine.display.shownCursor.visible);
+
+    Screen& s = p.screen;
+    if (c.restoresRows) {
+      EXPECT_TRUE(RowsArePattern(s, 1, 24));
+    } else {
+      EXPECT_TRUE(RowsArePage(s.Cells(), 1, 24));
+    }
+    if (c.row25 == Row25::kContinueHint) {
+      ExpectContinueHint(s);
+    } else {
+      EXPECT_EQ(h.Row(25), std::string(80, ' '));
+      for (int col = 1; col <= 80; ++col) ASSERT_EQ(h.Attr(25, col), 7);
+    }
+    EXPECT_EQ(s.foreground, 7);
+    EXPECT_EQ(s.background, 0);
+  }
+}
+
+// Five seconds pass while each page is up: no clock is written, the timer stays stopped
+// afterwards, and the one event that fell due comes at the step after the timer goes on.
+TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
+  for (const PageCase& c : kPages) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    Harness h;
+    Program& p = h.program;
+    StorePage(p, c.startCell);
+    ShowScreenAndSave(p);
+    p.TimerOn();
+    h.machine.keyboard.Press("x", 5.0);
+    int clockWrites = 0;
+    p.screen.onStore = [&](int k) {
+      if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
+    };
+
+    ShellScreens().Find(c.page)(p);
+    EXPECT_EQ(clockWrites, 0);
+    EXPECT_EQ(p.timer.state(), Timer::State::kStopped);
+    p.Step([] {});
+    EXPECT_EQ(clockWrites, 0);
+
+    p.Step([&] { p.TimerOn(); });
+    p.Step([] {});
+    EXPECT_EQ(clockWrites, 1);
+    EXPECT_EQ(h.Text(22, 34, 13), ClockInWords(h.machine.clock.TimeText()));
+    p.Step([] {});
+    EXPECT_EQ(clockWrites, 1);
+  }
+}
+
+TEST(HelpPage, AnExtendedKeyDismissesThePageAsOneKey) {
+  for (const std::string& key : {ExtendedKey(59), ExtendedKey(72), std::string(";")}) {
+    Harness h;
+    ShowScreenAndSave(h.program);
+    h.machine.keyboard.Press(key);
+    h.machine.keyboard.Press("x");
+    EXPECT_EQ(ShellScreens().Find(Entry::kHelpBridge)(h.program), Entry::kBridgeDataEntry);
+    EXPECT_EQ(h.machine.keyboard.Remaining(), 1u);
+    EXPECT_TRUE(RowsArePattern(h.program.screen, 1, 24));
+  }
+}
+
+TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
+  Harness h;
+  std::vector<std::uint8_t> background(4000);
+  for (std::size_t i = 0; i < background.size(); i += 2) {
+    background[i] = 'S';
+    background[i + 1] = 0x17;
+  }
+  h.machine.files.files["SOLVE.BIN"] = background;
+  h.machine.keyboard.Press(ExtendedKey(59), 1.0);
+  h.machine.keyboard.Press("x", 5.0);
+  h.machine.keyboard.Press("q", 2.5);
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(h.Text(5, 31, 19), "DC NETWORK CIRCUITS");
+  EXPECT_EQ(h.Text(1, 1, 3), "SSS");
+  EXPECT_EQ(h.Text(22, 3, 19), "╡ January 5, 2005 ╞");
+  EXPECT_EQ(h.Text(22, 33, 1), "╡");
+  EXPECT_EQ(h.Text(22, 34, 13), ClockInWords(h.machine.clock.TimeText()));
+  EXPECT_EQ(h.Text(24, 26, 28), "     Press <F1> for Help    ");
+}
+
+TEST(HelpHints, HintLinesInTheirColours) {
+  Screen s;
+  ShowHelpHint(s);
+  EXPECT_EQ(s.TextAt(24, 28, 25), "╡  Press <F1> for Help  ╞");
+  EXPECT_EQ(CellAttr(s.At(24, 28)), 4);
+  EXPECT_EQ(CellAttr(s.At(24, 30)), 4);
+  EXPECT_EQ(CellAttr(s.At(24, 31)), 12);
+  EXPECT_EQ(CellAttr(s.At(24, 49)), 12);
+  EXPECT_EQ(CellAttr(s.At(24, 50)), 4);
+  EXPECT_EQ(CellAttr(s.At(24, 52)), 4);
+  EXPECT_EQ(s.TextAt(24, 27, 1), " ");
+  EXPECT_EQ(s.TextAt(24, 53, 1), " ");
+  ShowContinueHint(s);
+  ExpectContinueHint(s);
+  EXPECT_EQ(s.foreground, 27);
+}
+
+}  // namespace
+}  // namespace orvex::testing

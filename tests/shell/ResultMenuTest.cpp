@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "effects/DateClock.h"
+#include "effects/Tunes.h"
+#include "screen/Keys.h"
+#include "shell/ResultMenu.h"
+
+namespace orvex::testing {
+namespace {
+
+Entry RunMenu(Harness& h, Entry menu) {
+  return ShellScreens().Find(menu)(h.program);
+}
+
+// The number of tones one wrong-key blip produces.
+std::size_t TonesOfOneBlip() {
+  HeadlessMachine machine;
+  Console console(machine.platform());
+  WrongKeyTune(console);
+  return machine.sound.tones.size();
+}
+
+TEST(ResultMenu, LinesWithHotLettersInTheSchemeColour) {
+  struct Case {
+    Entry menu;
+    bool monochrome;
+    const char* line;
+    std::vector<int> hotColumns;
+  };
+  const Case cases[] = {
+      {Entry::kResultMenu3,
+       false,
+       "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ",
+       {12, 38, 66}},
+      {Entry::kResultMenu4,
+       false,
+       "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ",
+       {8, 25, 47, 69}},
+      {Entry::kResultMenu3,
+       true,
+       "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ",
+       {12, 38, 66}},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.machine.display.monochrome = c.monochrome;
+    if (c.monochrome) {
+      h.Run();  // start-up chooses the colour scheme from the display
+    }
+    h.machine.keyboard.Press("E");
+    EXPECT_EQ(RunMenu(h, c.menu), Entry::kExit);
+    int hot = c.monochrome ? 15 : 124;
+    EXPECT_EQ(h.program.scheme.hotKeyAttribute, hot);
+    EXPECT_EQ(h.Text(25, 3, 76), c.line);
+    for (int col = 3; col <= 78; ++col) {
+      bool isHot = std::find(c.hotColumns.begin(), c.hotColumns.end(), col) != c.hotColumns.end();
+      ASSERT_EQ(h.Attr(25, col), isHot ? hot : 0 + 16 * 7) << col;
+    }
+    EXPECT_EQ(h.Text(25, 1, 2), "  ");
+  }
+}
+
+TEST(ResultMenu, EveryKeyInBothCasesAndBothForms) {
+  struct Case {
+    std::string key;
+    float problemCode;
+    int returnChoice;
+    Entry expected;
+  };
+  const Case cases[] = {
+      {"R", 3, 2, Entry::kSuperpositionRepeat},
+      {"r", 4, 1, Entry::kMillmanRepeat},
+      {"R", 5, 2, Entry::kBridgeRepeat},
+      {"r", 6, 1, Entry::kWyeToDeltaRepeat},
+      {"R", 7, 2, Entry::kDeltaToWyeRepeat},
+      {"r", 11, 1, Entry::kTheveninRepeat},
+      {"L", 5, 2, Entry::kConversionsMenu},
+      {"l", 7, 2, Entry::kConversionsMenu},
+      {"M", 11, 1, Entry::kMainMenuB},
+      {"m", 6, 1, Entry::kMainMenuB},
+      {"M", 5, 2, Entry::kMainMenuC},
+      {"m", 7, 2, Entry::kMainMenuC},
+      {"E", 4, 1, Entry::kExit},
+      {"e", 3, 2, Entry::kExit},
+  };
+  for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "menu " << static_cast<int>(menu) << " key " << c.key
+                                        << " code " << c.problemCode);
+      Harness h;
+      h.program.problemCode = c.problemCode;
+      h.program.returnChoice = c.returnChoice;
+      h.machine.keyboard.Press(c.key);
+      EXPECT_EQ(RunMenu(h, menu), c.expected);
+      EXPECT_TRUE(h.machine.sound.tones.empty());
+    }
+  }
+}
+
+TEST(ResultMenu, OtherKeysPlayTheWrongKeyTuneAndChangeNothing) {
+  for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
+    Harness h;
+    h.program.problemCode = 5;
+    for (const std::string& key :
+         {ExtendedKey(59), ExtendedKey(72), std::string(";"), std::string("x"), std::string("1"),
+          std::string("\r"), std::string(1, '\0') + "R"}) {
+      h.machine.keyboard.Press(key);
+    }
+    // The menu line and its hot letters are the only cells written: refusals redraw nothing.
+    int stores = 0;
+    h.program.screen.onStore = [&](int) { ++stores; };
+    h.machine.keyboard.Press("m");
+    EXPECT_EQ(RunMenu(h, menu), Entry::kMainMenuB);
+    EXPECT_EQ(stores, menu == Entry::kResultMenu3 ? 76 + 3 : 76 + 4);
+    EXPECT_EQ(h.machine.sound.tones.size(), 7 * TonesOfOneBlip());
+  }
+}
+
+TEST(ResultMenu, ClockRunsBetweenPolls) {
+  Harness h;
+  h.program.TimerOn();
+  h.machine.keyboard.Press("E", 2.5);
+  EXPECT_EQ(RunMenu(h, Entry::kResultMenu3), Entry::kExit);
+  EXPECT_EQ(h.Text(22, 33, 15), "╡" + ClockInWords("14:05:35") + "╞");
+}
+
+}  // namespace
+}  // namespace orvex::testing

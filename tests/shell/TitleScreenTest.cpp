@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "Harness.h"
+#include "platform/Speaker.h"
+
+namespace orvex::testing {
+namespace {
+
+constexpr int kTitleAttr = 0x1F;
+constexpr int kCreditAttr = 14;  // yellow on black
+
+struct CreditWrite {
+  int row;
+  double time;
+};
+
+TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
+  Harness h;
+  std::vector<std::uint8_t> picture(4000);
+  for (std::size_t i = 0; i < picture.size(); i += 2) {
+    picture[i] = 'T';
+    picture[i + 1] = kTitleAttr;
+  }
+  h.machine.files.files["ORVEX.BIN"] = picture;
+  std::vector<CreditWrite> credits;
+  h.program.screen.onStore = [&](int k) {
+    if (CellAttr(h.program.screen.Cell(k)) == kCreditAttr) {
+      credits.push_back({k / kCols + 1, h.machine.clock.Now()});
+    }
+  };
+
+  StartUp(h.program);
+
+  // The picture around the window, the red frame, the black inside and shadow.
+  EXPECT_EQ(h.Text(1, 1, 80), std::string(80, 'T'));
+  EXPECT_EQ(h.Attr(25, 80), kTitleAttr);
+  EXPECT_EQ(h.Text(8, 26, 1), "┌");
+  EXPECT_EQ(h.Text(16, 55, 1), "┘");
+  EXPECT_EQ(h.Attr(8, 26), 4);
+  EXPECT_EQ(h.Text(9, 27, 1), " ");
+  EXPECT_EQ(h.Attr(15, 54), 4);
+  EXPECT_EQ(h.Attr(17, 24), 4);
+  EXPECT_EQ(h.Text(17, 54, 1), "T");
+  EXPECT_EQ(h.Text(11, 40, 2), "by");
+  EXPECT_NE(h.Text(10, 27, 28).find("ORVEX"), std::string::npos);
+
+  // The six lines in order of rows 10-14 and 22, each at least six ticks after the last.
+  std::vector<int> order;
+  std::map<int, std::pair<double, double>> span;  // row: first and last write
+  for (const CreditWrite& w : credits) {
+    if (order.empty() || order.back() != w.row) order.push_back(w.row);
+    auto [it, inserted] = span.try_emplace(w.row, w.time, w.time);
+    it->second.second = w.time;
+  }
+  EXPECT_EQ(order, (std::vector<int>{10, 11, 12, 13, 14, 22}));
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    double gap = (span[order[i + 1]].first - span[order[i]].second) * kTicksPerSecond;
+    EXPECT_GE(gap, 6.0) << order[i];
+    EXPECT_LE(gap, 7.0 + 1e-6) << order[i];
+  }
+  // Two seconds (36 ticks, the first maybe partial) after the last step of the last line.
+  double tail = (h.machine.clock.Now() - span[22].second) * kTicksPerSecond;
+  EXPECT_GT(tail, 36.0);
+  EXPECT_LE(tail, 37.0 + 1e-6);
+
+  // One 600 Hz click per step: a line of two halves of L characters takes L steps.
+  int creditCells = 0;
+  for (int row : {10, 11, 12, 13, 14, 22}) {
+    for (int col = 1; col <= kCols; ++col) creditCells += h.Attr(row, col) == kCreditAttr;
+  }
+  ASSERT_EQ(creditCells % 2, 0);
+  ASSERT_EQ(h.machine.sound.tones.size(), static_cast<std::size_t>(creditCells / 2));
+  for (const RecordedTone& tone : h.machine.sound.tones) {
+    EXPECT_DOUBLE_EQ(tone.frequency, Speaker::TimerPitch(600));
+  }
+}
+
+TEST(StartUp, ColourSchemeFollowsTheDisplay) {
+  for (bool monochrome : {false, true}) {
+    Harness h;
+    h.machine.display.monochrome = monochrome;
+    StartUp(h.program);
+    EXPECT_EQ(h.program.scheme.bannerColour, monochrome ? 7 : 6);
+    EXPECT_EQ(h.program.scheme.hotKeyAttribute, monochrome ? 15 : 124);
+  }
+}
+
+}  // namespace
+}  // namespace orvex::testing
