@@ -1,7 +1,138 @@
 #include "solvers/Superposition.h"
 
-namespace orvex {
+#include <cmath>
+#include <string>
+#include <string_view>
 
-void AddSuperpositionScreens(ScreenTable&) {}
+#include "effects/Transitions.h"
+#include "quantities/Resistance.h"
+#include "quantities/ValueEntry.h"
+#include "screen/Boxes.h"
+#include "screen/Cp437.h"
+#include "screen/NumberText.h"
+#include "screen/Text.h"
+#include "shell/PictureFiles.h"
+#include "shell/ResultMenu.h"
+#include "solvers/Stages.h"
+
+namespace orvex {
+namespace {
+
+// What the screen keeps between runs; all in volts and ohms.
+struct SuperpositionValues {
+  float v1 = 0, v2 = 0;  // source voltages
+  float r1 = 0, r2 = 0;  // resistors in series with V1 and V2
+  float vab1 = 0;        // the part of Vab due to V1 (V2 shorted)
+  float vab2 = 0;        // the part of Vab due to V2 (V1 shorted)
+  float vab = 0;         // the voltage across a-b
+  std::string text;      // the value typed last
+};
+
+// Highest source voltage the screen accepts; no lower limit.
+constexpr float kMaxSourceVoltage = 600;
+
+// "+" over "-" when `positive`, otherwise "-" over "+", straight into the picture.
+void MarkPolarity(Screen& s, int upperRow, int lowerRow, int col, bool positive) {
+  FastPrint(s, positive ? "+" : "-", upperRow, col, 15);
+  FastPrint(s, positive ? "-" : "+", lowerRow, col, 15);
+}
+
+// As MarkPolarity, but a value of 0 leaves the picture's own cells.
+void MarkSignedValue(Screen& s, int upperRow, int lowerRow, int col, float value) {
+  if (value != 0) MarkPolarity(s, upperRow, lowerRow, col, value > 0);
+}
+
+// The magnitude through a template at a picture position, in bright white.
+void PrintMagnitude(Screen& s, int row, int col, std::string_view templ, float value) {
+  MoveCursor(s, row, col);
+  SetColours(s, 15, 0);
+  PrintUsing(s, templ, std::fabs(value));
+}
+
+// The prompt, then the field again until the value is at most the maximum.
+void AskSource(Program& p, SuperpositionValues& m, int row, std::string_view prompt, float& value) {
+  p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
+  do {
+    p.Step([&] { EnterSourceValue(p.console, m.text, row, 70, 4, 15, 0, value); });
+  } while (value > kMaxSourceVoltage);
+}
+
+void AskResistor(Program& p, SuperpositionValues& m, int row, std::string_view prompt, float& value,
+                 int echoCol) {
+  p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
+  p.Step([&] { EnterResistance(p.console, m.text, row, 62, 4, 15, 0, value); });
+  p.Step([&] { EchoResistanceText(p.screen, m.text, 4, echoCol); });
+}
+
+void Divider(Program& p, int row) {
+  p.Step([&] { DrawDivider(p.screen, row, 39, row, 77, 2, 10, 8); });
+}
+
+void Compute(Program& p, SuperpositionValues& m) {
+  p.Formula(m.vab1, [&] { return Real(m.r2) / (Real(m.r1) + m.r2) * m.v1; });
+  p.Formula(m.vab2, [&] { return Real(m.r1) / (Real(m.r1) + m.r2) * m.v2; });
+  p.Formula(m.vab, [&] { return Real(m.vab1) + m.vab2; });
+}
+
+void ShowResult(Program& p, const SuperpositionValues& m) {
+  Screen& s = p.screen;
+  p.Step([&] {
+    PrintMagnitude(s, 9, 16, "###.###V", m.vab);
+    MarkSignedValue(s, 8, 10, 18, m.vab);
+  });
+  p.Step([&] {
+    PrintAt(s, 16, 43, 7, 0, "Voltage Vab =");
+    MoveCursor(s, 16, 56);
+    SetColours(s, 12, 0);
+    PrintUsing(s, "#,###.### Volts", m.vab);
+  });
+}
+
+Entry SuperpositionPicture(Program& p) {
+  return PictureStage(
+      p, [&] { DazzleSplit(p.console, 2, p.blankScreen); }, page::kSuperposition,
+      Entry::kHelpSuperposition, Entry::kSuperpositionDataEntry);
+}
+
+// From the timer switch on: the repeat entry, with the previous run still on the screen.
+Entry SuperpositionRepeat(Program& p) {
+  Screen& s = p.screen;
+  SuperpositionValues& m = p.Memory<SuperpositionValues>();
+  p.Step([&] { p.TimerOn(); });
+  p.Step([&] {
+    PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
+            "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
+  });
+  AskSource(p, m, 8, "Source Voltage No. 1 = ± "_cp, m.v1);
+  p.Step([&] { PrintMagnitude(s, 11, 6, "###V", m.v1); });
+  p.Step([&] { MarkPolarity(s, 10, 12, 6, m.v1 > 0); });
+  Divider(p, 9);
+  AskSource(p, m, 10, "Source Voltage No. 2 = ± "_cp, m.v2);
+  p.Step([&] { PrintMagnitude(s, 11, 31, "###V", m.v2); });
+  p.Step([&] { MarkSignedValue(s, 10, 12, 31, m.v2); });
+  Divider(p, 11);
+  AskResistor(p, m, 12, "Resistor No. 1 = ", m.r1, 10);
+  Divider(p, 13);
+  AskResistor(p, m, 14, "Resistor No. 2 = ", m.r2, 27);
+  Divider(p, 15);
+  Compute(p, m);
+  ShowResult(p, m);
+  return HandOver(p, problem::kSuperposition, 2, Entry::kResultMenu3);
+}
+
+Entry SuperpositionDataEntry(Program& p) {
+  ReplaceHints(p);
+  p.Step([&] { DrawBox(p.screen, 7, 39, 17, 77, 2, 10, 0, "[ Data Entry ]"); });
+  p.Step([&] { SetColours(p.screen, 7, 0); });
+  return SuperpositionRepeat(p);
+}
+
+}  // namespace
+
+void AddSuperpositionScreens(ScreenTable& table) {
+  table.Add(Entry::kSuperposition, SuperpositionPicture);
+  table.Add(Entry::kSuperpositionDataEntry, SuperpositionDataEntry);
+  table.Add(Entry::kSuperpositionRepeat, SuperpositionRepeat);
+}
 
 }  // namespace orvex
