@@ -1,0 +1,70 @@
+#pragma once
+// Helpers for scenario tests of the problem screens: pictures in the page library that a
+// test can recognise, typed entries, and a count of the error trap's messages.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "Harness.h"
+#include "screen/Buffers.h"
+#include "shell/PictureFiles.h"
+
+namespace orvex::testing {
+
+// Stores a whole-screen picture made of one repeated cell at page-library cell
+// `startCell`, so that the picture's own cells can be told from what a screen writes.
+inline void InstallPicture(HeadlessMachine& machine, int startCell, CellWord cell) {
+  std::vector<std::uint8_t>& bytes = machine.files.files[kPageLibraryFile];
+  bytes.resize(kPageLibraryOffset + kPageLibraryBytes, 0);
+  std::size_t at = kPageLibraryOffset + 2 * static_cast<std::size_t>(startCell - 1);
+  auto put = [&](CellWord word) {
+    bytes[at++] = static_cast<std::uint8_t>(word & 0xFF);
+    bytes[at++] = static_cast<std::uint8_t>(word >> 8);
+  };
+  for (int row = 1; row <= kRows; ++row) {
+    put(kRunMark);
+    put(kCols);
+    put(cell);
+  }
+}
+
+// Each value followed by Enter, as typed into consecutive entry fields.
+inline std::string Entries(std::initializer_list<std::string_view> values) {
+  std::string keys;
+  for (std::string_view value : values) {
+    keys += value;
+    keys += '\r';
+  }
+  return keys;
+}
+
+inline std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Counts the error messages written on row 25 (one per failed step).
+class ErrorLineCounter {
+ public:
+  explicit ErrorLineCounter(Screen& screen) : screen_(screen) {
+    screen_.onStore = [this](int index) {
+      if (index == kLastCell && screen_.TextAt(25, 14, 54) == kMessage) ++count;
+    };
+  }
+  ErrorLineCounter(const ErrorLineCounter&) = delete;
+  ErrorLineCounter& operator=(const ErrorLineCounter&) = delete;
+  ~ErrorLineCounter() { screen_.onStore = nullptr; }
+
+  int count = 0;
+
+ private:
+  static constexpr int kLastCell = 24 * kCols + 66;  // row 25, column 67
+  static constexpr std::string_view kMessage =
+      " You have created an ERROR!  Please enter data again. ";
+  Screen& screen_;
+};
+
+}  // namespace orvex::testing
