@@ -11,9 +11,6 @@
 namespace orvex::testing {
 namespace {
 
-constexpr CellWord kPictureCell = MakeCell(0xB0, 0x13);  // ░, so untouched cells show
-constexpr CellWord kHelpCell = MakeCell('?', 0x1E);
-
 // Main menu "4", any key at the picture, then the six values.
 void SolveMillman(Harness& h, std::initializer_list<std::string_view> values) {
   InstallPicture(h.machine, page::kMillman, kPictureCell);
@@ -217,29 +214,11 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
 }
 
 TEST(Millman, HelpPageComesBackToDataEntry) {
-  for (const std::string& helpKey : {ExtendedKey(59), std::string(";")}) {
-    SCOPED_TRACE(helpKey);
-    {
-      Harness h;
-      InstallPicture(h.machine, page::kMillman, kPictureCell);
-      InstallPicture(h.machine, page::kHelpMillman, kHelpCell);
-      h.machine.keyboard.Type("4");
-      h.machine.keyboard.Press(helpKey);
-      h.Run();  // stops on the help page
-      EXPECT_EQ(h.program.screen.At(1, 1), kHelpCell);
-      EXPECT_EQ(h.Text(25, 26, 29), "Press any key to continue ...");
-    }
-    Harness h;
-    InstallPicture(h.machine, page::kMillman, kPictureCell);
-    InstallPicture(h.machine, page::kHelpMillman, kHelpCell);
-    h.machine.keyboard.Type("4");
-    h.machine.keyboard.Press(helpKey);
-    h.machine.keyboard.Type("x" + Entries({"10", "0", "0", "1k", "1k", "1k"}));
-    h.Run();
-    EXPECT_EQ(h.program.screen.At(1, 1), kPictureCell);
-    EXPECT_EQ(h.program.screen.At(20, 80), kPictureCell);
-    EXPECT_EQ(h.Text(11, 51, 17), "  Vxy =     3.33V");
-  }
+  CheckHelpPage("4", page::kMillman, page::kHelpMillman,
+                Entries({"10", "0", "0", "1k", "1k", "1k"}), [](const Harness& h) {
+                  EXPECT_EQ(h.Text(4, 41, 18), "╒══[ Data Entry ]═");
+                  EXPECT_EQ(h.Text(11, 51, 17), "  Vxy =     3.33V");
+                });
 }
 
 }  // namespace

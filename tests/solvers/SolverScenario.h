@@ -2,13 +2,17 @@
 // Helpers for scenario tests of the problem screens: pictures in the page library that a
 // test can recognise, typed entries, and a count of the error trap's messages.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "Harness.h"
 #include "screen/Buffers.h"
+#include "screen/Keys.h"
 #include "shell/PictureFiles.h"
 
 namespace orvex::testing {
@@ -44,6 +48,42 @@ inline std::string Repeated(std::string_view text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
   return out;
+}
+
+inline constexpr CellWord kPictureCell = MakeCell(0xB0, 0x13);  // ░ on blue
+inline constexpr CellWord kHelpCell = MakeCell('?', 0x1E);
+
+// Opens a problem screen from the main menu key `menuKey`, its help page with F1 and with
+// ";", and checks that the page shows, that a key brings the picture back, and that data
+// entry then goes on with `entries`; `solved` checks the finished screen.
+inline void CheckHelpPage(const std::string& menuKey, int picturePage, int helpPage,
+                          const std::string& entries,
+                          const std::function<void(const Harness&)>& solved) {
+  for (const std::string& helpKey : {ExtendedKey(59), std::string(";")}) {
+    SCOPED_TRACE(helpKey == ";" ? "semicolon" : "F1");
+    {
+      Harness h;
+      InstallPicture(h.machine, picturePage, kPictureCell);
+      InstallPicture(h.machine, helpPage, kHelpCell);
+      h.machine.keyboard.Type(menuKey);
+      h.machine.keyboard.Press(helpKey);
+      h.Run();  // stops while the help page waits
+      EXPECT_EQ(h.program.screen.At(1, 1), kHelpCell);
+      EXPECT_EQ(h.program.screen.At(24, 80), kHelpCell);
+      EXPECT_EQ(h.Text(25, 26, 29), "Press any key to continue ...");
+      EXPECT_EQ(h.program.timer.state(), Timer::State::kStopped);
+    }
+    Harness h;
+    InstallPicture(h.machine, picturePage, kPictureCell);
+    InstallPicture(h.machine, helpPage, kHelpCell);
+    h.machine.keyboard.Type(menuKey);
+    h.machine.keyboard.Press(helpKey);
+    h.machine.keyboard.Type("x" + entries);
+    h.Run();
+    EXPECT_EQ(h.program.screen.At(1, 1), kPictureCell);
+    EXPECT_EQ(h.program.screen.At(20, 80), kPictureCell);
+    solved(h);
+  }
 }
 
 // Counts the error messages written on row 25 (one per failed step).

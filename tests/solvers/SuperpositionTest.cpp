@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "Harness.h"
+#include "SolverScenario.h"
+#include "shell/PictureFiles.h"
+
+namespace orvex::testing {
+namespace {
+
+// Main menu "5", any key at the picture, then the values as typed (V1, V2, R1, R2, with any
+// refused entries among them).
+void SolveSuperposition(Harness& h, const std::string& entries) {
+  InstallPicture(h.machine, page::kSuperposition, kPictureCell);
+  h.machine.keyboard.Type("5 " + entries);
+}
+
+// The upper and lower polarity mark at a picture column; "░" is the picture's own cell.
+std::string Marks(const Harness& h, int upperRow, int lowerRow, int col) {
+  return h.Text(upperRow, col, 1) + h.Text(lowerRow, col, 1);
+}
+
+struct Picture {
+  const char* v1;  // │V1│ from (11, 6)
+  const char* v1Marks;
+  const char* v2;  // │V2│ from (11, 31)
+  const char* v2Marks;
+  const char* vab;  // │Vab│ from (9, 16)
+  const char* vabMarks;
+  const char* result;  // signed Vab from (16, 56)
+};
+
+void ExpectPicture(const Harness& h, const Picture& p) {
+  EXPECT_EQ(h.Text(11, 6, static_cast<int>(std::string(p.v1).size())), p.v1);
+  EXPECT_EQ(Marks(h, 10, 12, 6), p.v1Marks);
+  EXPECT_EQ(h.Text(11, 31, 4), p.v2);
+  EXPECT_EQ(Marks(h, 10, 12, 31), p.v2Marks);
+  EXPECT_EQ(h.Text(9, 16, 8), p.vab);
+  EXPECT_EQ(Marks(h, 8, 10, 18), p.vabMarks);
+  EXPECT_EQ(h.Text(16, 43, 13), "Voltage Vab =");
+  EXPECT_EQ(h.Text(16, 56, 15), p.result);
+}
+
+TEST(Superposition, WorkedExamplesShowMagnitudesMarksAndSignedResult) {
+  struct Example {
+    const char* name;
+    std::array<std::string_view, 4> values;  // V1, V2, R1, R2
+    Picture picture;
+  };
+  const Example kExamples[] = {
+      {"two positive sources",
+       {"12", "6", "1k", "2k"},
+       {" 12V", "+-", "  6V", "+-", " 10.000V", "+-", "   10.000 Volts"}},
+      {"negative second source",
+       {"12", "-24", "100", "100"},
+       {" 12V", "+-", " 24V", "-+", "  6.000V", "-+", "   -6.000 Volts"}},
+      {"second source zero keeps the picture's marks",
+       {"1", "0", "1k", "1k"},
+       {"  1V", "+-", "  0V", "░░", "  0.500V", "+-", "    0.500 Volts"}},
+      {"both sources zero",
+       {"0", "0", "1k", "1k"},
+       {"  0V", "-+", "  0V", "░░", "  0.000V", "░░", "    0.000 Volts"}},
+      {"too wide for its template",
+       {"-1e3", "0", "1k", "1k"},
+       {"%1000V", "-+", "  0V", "░░", "500.000V", "-+", " -500.000 Volts"}},
+  };
+  for (const Example& example : kExamples) {
+    SCOPED_TRACE(example.name);
+    Harness h;
+    const auto& v = example.values;
+    SolveSuperposition(h, Entries({v[0], v[1], v[2], v[3]}));
+    EXPECT_FALSE(h.Run());
+    ExpectPicture(h, example.picture);
+  }
+}
+
+TEST(Superposition, ColoursOfValuesMarksAndResult) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "-24", "100", "100"}));
+  h.Run();
+  for (auto [row, col] : {std::pair{11, 6}, {10, 6}, {11, 31}, {12, 31}, {9, 16}, {8, 18}}) {
+    EXPECT_EQ(h.Attr(row, col), 15) << row << "," << col;
+  }
+  EXPECT_EQ(h.Attr(16, 43), 7);
+  EXPECT_EQ(h.Attr(16, 56), 12);
+}
+
+TEST(Superposition, SourcesAboveSixHundredVoltsAreAskedAgain) {
+  Harness h;
+  SolveSuperposition(h, Entries({"601", "600", "601", "500", "1k", "1k"}));
+  h.Run();
+  ExpectPicture(h, {"600V", "+-", "500V", "+-", "550.000V", "+-", "  550.000 Volts"});
+}
+
+TEST(Superposition, EchoesResistorsIntoThePicture) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "6", "4.7k", "2m"}));
+  h.Run();
+  EXPECT_EQ(h.Text(4, 10, 7), "4.7kΩ  ");
+  EXPECT_EQ(h.Text(4, 27, 5), "2MΩ  ");
+  EXPECT_EQ(h.Attr(4, 10), 15);
+}
+
+TEST(Superposition, DataEntryBoxPromptsAndBanner) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
+  h.Run();
+  EXPECT_EQ(h.Text(24, 28, 28), Repeated("═", 28));
+  EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
+  EXPECT_EQ(h.Text(17, 39, 1), "╘");
+  EXPECT_EQ(h.Text(17, 77, 1), "╛");
+  for (int row : {9, 11, 13, 15}) {
+    EXPECT_EQ(h.Text(row, 39, 2) + h.Text(row, 77, 1), "╞═╡") << row;
+    EXPECT_EQ(h.Attr(row, 40), 10) << row;
+  }
+  EXPECT_EQ(h.Text(8, 43, 25), "Source Voltage No. 1 = ± ");
+  EXPECT_EQ(h.Text(10, 43, 25), "Source Voltage No. 2 = ± ");
+  EXPECT_EQ(h.Text(12, 43, 17), "Resistor No. 1 = ");
+  EXPECT_EQ(h.Text(14, 43, 17), "Resistor No. 2 = ");
+  EXPECT_EQ(h.Attr(14, 43), 7);
+  EXPECT_EQ(h.Text(21, 3, 76),
+            "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    ");
+  EXPECT_EQ(h.Attr(21, 3), 16 * 6);
+}
+
+TEST(Superposition, HandsOverToTheThreeChoiceMenu) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
+  h.Run();
+  EXPECT_EQ(h.program.problemCode, 3);
+  EXPECT_EQ(h.program.returnChoice, 2);
+  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
+  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+}
+
+// Both partial voltages fail and keep the previous run's values; Vab is their sum.
+TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
+  h.machine.keyboard.Type("r" + Entries({"5", "5", "100", "-100"}));
+  ErrorLineCounter errors(h.program.screen);
+  h.Run();
+  EXPECT_EQ(errors.count, 2);
+  ExpectPicture(h, {"  5V", "+-", "  5V", "+-", " 10.000V", "+-", "   10.000 Volts"});
+  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
+}
+
+TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "-24", "100", "100"}));
+  h.machine.keyboard.Type("r" + Entries({"5"}));
+  h.Run();  // stops while V2 is asked for
+  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
+  EXPECT_EQ(h.Text(11, 6, 4), "  5V");
+  EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
+  EXPECT_EQ(h.Text(11, 31, 4), " 24V");
+  EXPECT_EQ(h.Text(9, 16, 8), "  6.000V");
+  EXPECT_EQ(h.Text(16, 56, 15), "   -6.000 Volts");
+  EXPECT_EQ(h.Text(4, 10, 6), "100Ω  ");
+}
+
+// A zero V2 or Vab writes no marks, so the previous run's marks stay; a zero V1 does.
+TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
+  Harness h;
+  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
+  h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
+  h.Run();
+  ExpectPicture(h, {"  0V", "-+", "  0V", "+-", "  0.000V", "+-", "    0.000 Volts"});
+}
+
+TEST(Superposition, HelpPageComesBackToDataEntry) {
+  CheckHelpPage("5", page::kSuperposition, page::kHelpSuperposition,
+                Entries({"12", "6", "1k", "2k"}), [](const Harness& h) {
+                  EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
+                  EXPECT_EQ(h.Text(16, 56, 15), "   10.000 Volts");
+                });
+}
+
+}  // namespace
+}  // namespace orvex::testing
