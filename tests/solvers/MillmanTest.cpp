@@ -27,13 +27,16 @@ struct Solution {
   const char* upper;    // Vxy marks at (7, 36) and (18, 36)
   const char* lower;
   const char* arrow;    // IR2 direction at (13, 21)
-  const char* current;  // IR2 in its slot, row 12 columns 61-68
+  const char* current;  // IR2 from row 12 column 61
 };
 
-// The current's slot, after its label; the widest current text ends in column 68.
+// The current's slot after its label, up to the box border, without trailing blanks: what
+// a longer earlier text might have left there shows.
 std::string Current(const Harness& h) {
   EXPECT_EQ(h.Text(12, 51, 10), "  IR2 =   ");
-  return h.Text(12, 61, 8);
+  EXPECT_EQ(h.Text(12, 78, 1), "│");
+  std::string slot = h.Text(12, 61, 17);
+  return slot.substr(0, slot.find_last_not_of(' ') + 1);
 }
 
 void ExpectSolution(const Harness& h, const Solution& s) {
@@ -60,19 +63,19 @@ TEST(Millman, WorkedExamplesShowVxyMarksArrowAndIR2) {
        {"  Vxy =     3.33V", " 3.33V   ", "+", "-", "↑", " 3.333mA"}},
       {"three sources",
        {"12", "6", "-6", "100", "100", "100"},
-       {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↑", " 20mA   "}},
+       {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↑", " 20mA"}},
       {"negative node voltage",
        {"-12", "0", "0", "100", "100", "100"},
-       {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA   "}},
+       {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA"}},
       {"all sources zero",
        {"0", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 0nA    "}},
+       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 0nA"}},
       {"tiny positive node voltage counts as negative",
        {"1p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 3.333nA"}},
+       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 3.333333E-07nA"}},
       {"half a volt in both places",
        {"1.5", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA  "}},
+       {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA"}},
   };
   for (const WorkedExample& example : kExamples) {
     SCOPED_TRACE(example.name);
@@ -163,11 +166,7 @@ TEST(Millman, ZeroResistancesGoThroughTheErrorTrap) {
   };
   const Case kCases[] = {
       // 1/R1 fails; the left-out V1 term spares the sum; G is last run's.
-      {"R1 zero with V1 zero",
-       {"0", "6", "0", "00", "1k", "1k"},
-       1,
-       "  Vxy =     2.00V",
-       " 4mA    "},
+      {"R1 zero with V1 zero", {"0", "6", "0", "00", "1k", "1k"}, 1, "  Vxy =     2.00V", " 4mA"},
       // 1/R2 and |Vxy - V2|/R2 fail; IR2 is last run's 3.333 mA, not 3.333 A.
       {"R2 zero", {"12", "0", "0", "100", "00", "100"}, 2, "  Vxy =    40.00V", " 3.333mA"},
       // The conductances cancel: Vxy is last run's.
@@ -212,7 +211,7 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
   SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
   Repeat(h, {"-12", "0", "0", "100", "100", "100"});
   h.Run();
-  ExpectSolution(h, {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA   "});
+  ExpectSolution(h, {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA"});
   EXPECT_EQ(h.Text(10, 7, 6), "100Ω  ");
 }
 
