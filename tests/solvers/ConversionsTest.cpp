@@ -308,6 +308,7 @@ TEST(Conversion, HelpFromTheArrowScreen) {
       EXPECT_EQ(input.Attr(25, 26), 7);
       EXPECT_EQ(input.Text(25, 1, 25), Repeated(c.pageMark, 25));
       EXPECT_EQ(input.Text(10, 34, 3), "R" + std::string(c.menuKey == "1" ? "12" : "1 "));
+      EXPECT_EQ(input.program.timer.state(), Timer::State::kOn);
     }
   }
 }
