@@ -91,6 +91,11 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
   }
 }
 
+// The bridge wipes both halves of the screen at once, each from its top left.
+TEST(Bridge, PictureComesInTwoHalves) {
+  EXPECT_EQ(FirstStores(Entry::kBridge, 4), (std::vector<int>{0, 1040, 1, 1041}));
+}
+
 TEST(Bridge, SourceVoltageLimitAndPolarityMarks) {
   struct Case {
     std::string typed;

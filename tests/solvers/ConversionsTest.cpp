@@ -53,6 +53,13 @@ TEST(ConversionsMenu, ShowsItsChoicesOverItsPicture) {
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
 }
 
+// Entered from the main menu or the result menu, the menu wipes the screen in diagonal
+// dots from the last pass backwards; after its help page it is drawn at once.
+TEST(ConversionsMenu, TransitionOnlyWhenEnteredFromOutside) {
+  EXPECT_EQ(FirstStores(Entry::kConversionsMenu, 4), (std::vector<int>{20, 39, 58, 77}));
+  EXPECT_EQ(FirstStores(Entry::kConversionsMenuAgain, 4), (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST(ConversionsMenu, DispatchesItsKeysAndRefusesOthers) {
   struct Case {
     std::string keys;

@@ -109,4 +109,16 @@ inline void RunWithKeys(Harness& h, const std::string& keys) {
   h.Run();
 }
 
+// The cells the screen stores, in order, while the program runs from `first` until it
+// waits for a key; only the first `count` are kept.
+inline std::vector<int> FirstStores(Entry first, int count) {
+  Harness h;
+  std::vector<int> stored;
+  h.program.screen.onStore = [&](int index) {
+    if (static_cast<int>(stored.size()) < count) stored.push_back(index);
+  };
+  h.RunFrom(first);
+  return stored;
+}
+
 }  // namespace orvex::testing
