@@ -13,6 +13,10 @@ Entry PictureStage(Program& p, const std::function<void()>& transition, int page
                    Entry dataEntry) {
   p.Step(transition);
   p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(pageStart)); });
+  return KeyPrompt(p, help, dataEntry);
+}
+
+Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
   p.Step([&] {
     ShowHelpHint(p.screen);
     ShowContinueHint(p.screen);
@@ -32,9 +36,10 @@ void ReplaceHints(Program& p) {
   });
 }
 
-Entry HandOver(Program& p, float problemCode, int returnChoice, Entry resultMenu) {
+Entry HandOver(Program& p, float problemCode, int returnChoice, Entry resultMenu,
+               int lastSavedRow) {
   p.Step([&] { p.problemCode = problemCode; });
-  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 25, 80); });
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, 80); });
   p.Step([&] { p.TimerOn(); });
   p.Step([&] { p.returnChoice = returnChoice; });
   return resultMenu;

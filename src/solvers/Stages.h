@@ -8,17 +8,21 @@
 
 namespace orvex {
 
-// Transition, whole-screen picture from the page library, the two hints, then one key:
-// F1 (or ";") saves rows 1-24 and goes to `help`; any other key goes to `dataEntry`.
+// Transition, whole-screen picture from the page library, then KeyPrompt.
 Entry PictureStage(Program& program, const std::function<void()>& transition, int pageStart,
                    Entry help, Entry dataEntry);
+
+// The help hint on row 24 and the key prompt on row 25, then one key: F1 (or ";") saves
+// rows 1-24 and goes to `help`; any other key goes to `dataEntry`.
+Entry KeyPrompt(Program& program, Entry help, Entry dataEntry);
 
 // The first step of data entry: a red double line over the help hint on row 24 and the
 // key prompt on row 25 wiped.
 void ReplaceHints(Program& program);
 
-// Sets the problem code, saves the whole screen, switches the timer on, sets the main-menu
-// return choice and returns the result menu to enter.
-Entry HandOver(Program& program, float problemCode, int returnChoice, Entry resultMenu);
+// Sets the problem code, saves rows 1 to `lastSavedRow` of the screen, switches the timer on,
+// sets the main-menu return choice and returns the result menu to enter.
+Entry HandOver(Program& program, float problemCode, int returnChoice, Entry resultMenu,
+               int lastSavedRow = 25);
 
 }  // namespace orvex

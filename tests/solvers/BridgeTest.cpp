@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "screen/Keys.h"
+#include "shell/ResultMenu.h"
+#include "solvers/SolverScenario.h"
+
+namespace orvex::testing {
+namespace {
+
+const std::string kF1 = ExtendedKey(59);
+const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+const std::string kThreeChoiceLine =
+    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ";
+const std::string kUnbalanced = "12\r1k\r2k\r2k\r1k\r500\r";
+
+constexpr int kResultAttr = 12;  // light red on black
+
+void InstallPages(Harness& h) {
+  PageLibrary()
+      .Page(page::kBridge, 'Q', 0x07)
+      .Page(page::kHelpBridge, 'K', 0x1F)
+      .Install(h.machine);
+}
+
+// From the main menu: the picture, any key, then the typed values.
+void SolveBridge(Harness& h, const std::string& values) {
+  InstallPages(h);
+  RunWithKeys(h, "3 " + values);
+}
+
+TEST(Bridge, WorkedExamplesShowTheirResults) {
+  struct Case {
+    const char* name;
+    std::string values;
+    std::vector<CellText> cells;
+  };
+  const Case cases[] = {
+      {"balanced",
+       "10\r1k\r1k\r1k\r1k\r100\r",
+       {
+           {13, 9, "10V  ", 15},
+           {13, 26, "100Ω  ", 15},
+           {9, 61, "  0.00nV", kResultAttr},
+           {10, 62, " 0nA", kResultAttr},
+       }},
+      {"unbalanced",
+       kUnbalanced,
+       {
+           {13, 9, "12V  ", 15},
+           {11, 8, "+", 15},
+           {14, 8, "-", 15},
+           {8, 34, "1kΩ  ", 15},
+           {17, 34, "2kΩ  ", 15},
+           {8, 17, "2kΩ  ", 15},
+           {17, 17, "1kΩ  ", 15},
+           {13, 26, "500Ω  ", 15},
+           {9, 55, "Vab =", kResultAttr},
+           {9, 61, "   1.09V", kResultAttr},
+           {10, 55, "IR5 =", kResultAttr},
+           {10, 62, " 2.181mA", kResultAttr},
+           {4, 48, "[ Data Entry ]", AttributeOf(10, 8)},
+           {5, 48, "Voltage (600 max)", 7},
+           {6, 45, "╞", AttributeOf(10, 8)},
+           {7, 53, "R5 in Ohms=", 7},
+           {7, 66, "500", 15},
+           {8, 50, "═", AttributeOf(10, 0)},
+           {21, 3, "  Va=(R4÷R3+R4)∙Vs  ▌  Vb=(R2÷R2+R1)∙Vs  ▌  Vab=ABS(Va-Vb)  ▌  IR5=Vab÷R5   ",
+            AttributeOf(0, 6)},
+           {24, 28, Repeated("═", 28), 4},
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    SolveBridge(h, c.values);
+    ExpectCells(h, c.cells);
+    EXPECT_EQ(h.Text(25, 3, 76), kThreeChoiceLine);
+    EXPECT_EQ(h.Text(1, 1, 1), "Q");
+    EXPECT_EQ(h.program.problemCode, problem::kBridge);
+    EXPECT_EQ(h.program.returnChoice, 2);
+    EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+    // The whole screen was saved before the menu line went on row 25.
+    std::vector<CellWord> saved(h.program.saveBuffer.begin(), h.program.saveBuffer.end());
+    std::vector<CellWord> shown = Cells(h, 1, 24);
+    shown.insert(shown.end(), 80, MakeCell(' ', 7));
+    EXPECT_EQ(saved, shown);
+  }
+}
+
+// The bridge wipes both halves of the screen at once, each from its top left.
+TEST(Bridge, PictureComesInTwoHalves) {
+  EXPECT_EQ(FirstStores(Entry::kBridge, 4), (std::vector<int>{0, 1040, 1, 1041}));
+}
+
+TEST(Bridge, SourceVoltageLimitAndPolarityMarks) {
+  struct Case {
+    std::string typed;
+    std::string echo;  // at (13, 9); the picture's own cells when still asking
+    std::string upper;
+    std::string lower;
+  };
+  const Case cases[] = {
+      {"601\r", "QQQQQ", "Q", "Q"},  // refused: the field is open again, nothing echoed
+      {"601\r600\r", "600V ", "+", "-"},
+      {"-50\r", "-50V ", "-", "+"},
+      {"0\r", "0V  ", "+", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Harness h;
+    SolveBridge(h, c.typed);
+    EXPECT_EQ(h.Text(13, 9, static_cast<int>(c.echo.size())), c.echo);
+    EXPECT_EQ(h.Text(11, 8, 1), c.upper);
+    EXPECT_EQ(h.Text(14, 8, 1), c.lower);
+  }
+}
+
+// Failed formulas show the error line and leave their results as the previous run left
+// them (0 before any run); later formulas and the display use those values.
+TEST(Bridge, FailedFormulasKeepTheirPreviousValues) {
+  struct Case {
+    const char* name;
+    std::string earlier;  // a complete earlier run, or empty
+    std::string values;
+    int failures;
+    std::string vab;
+    std::string ir5;
+  };
+  const Case cases[] = {
+      // Va and R34 fail and stay 0: Vab = 4, Rt = 1166.67.
+      {"R3 = R4 = 0 first", "", "12\r1k\r2k\r00\r00\r500\r", 2, "   1.71V", " 3.428mA"},
+      // Va = 8 and R34 = 666.67 kept: the unbalanced results again.
+      {"R3 = R4 = 0 after a run", kUnbalanced, "12\r1k\r2k\r00\r00\r500\r", 2, "   1.09V",
+       " 2.181mA"},
+      // Rt = 0: IR5 keeps the earlier run's 2.1818 mA, in amperes, shown in milliamperes.
+      {"Rt = 0 after a run", kUnbalanced, "12\r1k\r1k\r1k\r1k\r-1k\r", 1, "", " 2.181mA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    SolveBridge(h, c.earlier);
+    h.machine.keyboard.Type(c.values);
+    const double start = h.machine.clock.Now();
+    EXPECT_EQ(RunUntil<Entry::kResultMenu3>(h, Entry::kBridgeRepeat), Entry::kResultMenu3);
+    const double waited = h.machine.clock.Now() - start;
+    EXPECT_GT(waited, 0.9 * c.failures);
+    EXPECT_LT(waited, 1.1 * c.failures);
+    EXPECT_EQ(h.Text(25, 14, 54), kErrorLine);
+    if (!c.vab.empty()) {
+      EXPECT_EQ(h.Text(9, 61, 8), c.vab);
+    }
+    EXPECT_EQ(h.Text(10, 62, 8), c.ir5);
+  }
+}
+
+TEST(Bridge, HelpFromThePicture) {
+  for (const std::string& helpKey : {kF1, std::string(";")}) {
+    SCOPED_TRACE(helpKey == kF1 ? "F1" : ";");
+    Harness before;
+    InstallPages(before);
+    RunWithKeys(before, "3");
+
+    Harness onPage;
+    InstallPages(onPage);
+    onPage.machine.keyboard.Type("3");
+    onPage.machine.keyboard.Press(helpKey);
+    onPage.Run();
+    EXPECT_EQ(onPage.Text(12, 1, 80), Repeated("K", 80));
+    EXPECT_EQ(onPage.program.timer.state(), Timer::State::kStopped);
+
+    Harness after;
+    InstallPages(after);
+    after.machine.keyboard.Type("3");
+    after.machine.keyboard.Press(helpKey);
+    after.machine.keyboard.Type("x");
+    EXPECT_EQ(RunUntil<Entry::kBridgeDataEntry>(after), Entry::kBridgeDataEntry);
+    EXPECT_EQ(Cells(after, 1, 24), Cells(before, 1, 24));
+    EXPECT_EQ(after.Text(25, 1, 25), Repeated("K", 25));
+    EXPECT_EQ(after.Text(25, 26, 29), "Press any key to continue ...");
+
+    Harness entry;
+    InstallPages(entry);
+    entry.machine.keyboard.Type("3");
+    entry.machine.keyboard.Press(helpKey);
+    entry.machine.keyboard.Type("x");
+    entry.Run();
+    EXPECT_EQ(entry.Row(25), std::string(80, ' '));
+    EXPECT_EQ(entry.Text(24, 28, 28), Repeated("═", 28));
+    EXPECT_EQ(entry.Text(4, 48, 14), "[ Data Entry ]");
+    EXPECT_EQ(entry.program.timer.state(), Timer::State::kOn);
+  }
+}
+
+TEST(Bridge, RepeatWipesRow25AndKeepsThePreviousPicture) {
+  Harness h;
+  SolveBridge(h, kUnbalanced + "R5\r");
+  EXPECT_EQ(h.Row(25), std::string(80, ' '));
+  EXPECT_EQ(h.Attr(25, 1), 7);
+  ExpectCells(h, {
+                     {13, 9, "5V   ", 15},  // the new text clears the longer old one
+                     {8, 34, "1kΩ  ", 15},
+                     {13, 26, "500Ω  ", 15},
+                     {9, 61, "   1.09V", kResultAttr},
+                     {10, 62, " 2.181mA", kResultAttr},
+                     {4, 48, "[ Data Entry ]", AttributeOf(10, 8)},
+                 });
+  EXPECT_EQ(h.Text(7, 53, 11), "R1 in Ohms=");
+}
+
+TEST(Bridge, ResultMenuRoutes) {
+  struct Case {
+    std::string key;
+    std::optional<Entry> reached;
+  };
+  const Case cases[] = {
+      {"R", Entry::kBridgeRepeat},
+      {"m", Entry::kMainMenuC},
+      {"L", Entry::kConversionsMenu},
+      {"x", std::nullopt},  // refused: the menu waits on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Harness h;
+    h.machine.keyboard.Type("3 " + kUnbalanced + c.key);
+    auto reached = RunUntil<Entry::kBridgeRepeat, Entry::kMainMenuB, Entry::kMainMenuC,
+                            Entry::kConversionsMenu>(h);
+    EXPECT_EQ(reached, c.reached);
+  }
+}
+
+TEST(Bridge, ExitEndsTheProgram) {
+  Harness h;
+  h.machine.keyboard.Type("3 " + kUnbalanced + "e");
+  EXPECT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(10), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace orvex::testing

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "screen/Keys.h"
+#include "shell/ResultMenu.h"
+#include "solvers/SolverScenario.h"
+
+namespace orvex::testing {
+namespace {
+
+const std::string kF1 = ExtendedKey(59);
+const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+const std::string kFourChoiceLine =
+    "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ";
+
+constexpr int kPanelAttr = 12;  // light red on black
+
+// Pictures that show which page is on screen.
+void InstallPages(Harness& h) {
+  PageLibrary()
+      .Page(page::kConversionsMenu, 'B', 0x31)
+      .Page(page::kDeltaWye, 'P', 0x07)
+      .Page(page::kHelpConversions, 'h', 0x1F)
+      .Page(page::kHelpDeltaToWye, 'D', 0x1F)
+      .Page(page::kHelpWyeToDelta, 'W', 0x1F)
+      .Install(h.machine);
+}
+
+TEST(ConversionsMenu, ShowsItsChoicesOverItsPicture) {
+  Harness h;
+  InstallPages(h);
+  h.machine.keyboard.Type("2");
+  h.Run();
+  ExpectCells(h, {
+                     {10, 29, "Wye-Delta-Wye Conversions", 52},
+                     {12, 29, "[1] Solve for Delta-► Wye", 52},
+                     {13, 29, "[2] Solve for Wye-► Delta", 52},
+                     {14, 29, "[3] Return to Main Menu", 52},
+                     {16, 29, "  Select Response  [", 52},
+                     {16, 49, "_", AttributeOf(20, 3)},
+                     {16, 50, "]", 52},
+                     {9, 27, "╒", AttributeOf(14, 3)},
+                     {11, 27, "╞", AttributeOf(14, 3)},
+                     {15, 55, "╡", AttributeOf(14, 3)},
+                     {17, 55, "╛", AttributeOf(14, 3)},
+                     {24, 28, "╡", 4},
+                     {24, 31, "Press <F1> for Help", 12},
+                     {1, 1, "B", 0x31},
+                 });
+  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+}
+
+// Entered from the main menu or the result menu, the menu wipes the screen in diagonal
+// dots from the last pass backwards; after its help page it is drawn at once.
+TEST(ConversionsMenu, TransitionOnlyWhenEnteredFromOutside) {
+  EXPECT_EQ(FirstStores(Entry::kConversionsMenu, 4), (std::vector<int>{20, 39, 58, 77}));
+  EXPECT_EQ(FirstStores(Entry::kConversionsMenuAgain, 4), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(ConversionsMenu, DispatchesItsKeysAndRefusesOthers) {
+  struct Case {
+    std::string keys;
+    std::optional<Entry> reached;
+  };
+  const Case cases[] = {
+      {"21", Entry::kDeltaToWye},
+      {"22", Entry::kWyeToDelta},
+      {"23", Entry::kMainMenuC},
+      {"2x4", std::nullopt},  // still waiting at the menu
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.machine.keyboard.Type(c.keys);
+    auto reached = RunUntil<Entry::kDeltaToWye, Entry::kWyeToDelta, Entry::kMainMenuC>(h);
+    EXPECT_EQ(reached, c.reached) << c.keys;
+  }
+}
+
+TEST(ConversionsMenu, WrongKeyPlaysTheTune) {
+  Harness quiet;
+  quiet.machine.keyboard.Type("2");
+  quiet.Run();
+  Harness refused;
+  refused.machine.keyboard.Type("2x");
+  refused.Run();
+  EXPECT_GT(refused.machine.sound.tones.size(), quiet.machine.sound.tones.size());
+  EXPECT_EQ(refused.Text(10, 29, 25), "Wye-Delta-Wye Conversions");
+}
+
+TEST(ConversionsMenu, HelpKeyShowsThePageThenTheMenuAgain) {
+  for (const std::string& helpKey : {kF1, std::string(";")}) {
+    Harness onPage;
+    InstallPages(onPage);
+    onPage.machine.keyboard.Type("2");
+    onPage.machine.keyboard.Press(helpKey);
+    onPage.Run();
+    EXPECT_EQ(onPage.Text(1, 1, 3), "hhh");
+    EXPECT_EQ(onPage.Text(25, 26, 29), "Press any key to continue ...");
+    EXPECT_EQ(onPage.program.timer.state(), Timer::State::kStopped);
+
+    Harness back;
+    InstallPages(back);
+    back.machine.keyboard.Type("2");
+    back.machine.keyboard.Press(helpKey);
+    back.machine.keyboard.Type(" ");
+    back.Run();
+    EXPECT_EQ(back.Text(1, 1, 3), "BBB");
+    EXPECT_EQ(back.Text(10, 29, 25), "Wye-Delta-Wye Conversions");
+    EXPECT_EQ(back.Text(24, 31, 19), "Press <F1> for Help");
+    EXPECT_EQ(back.program.timer.state(), Timer::State::kOn);
+  }
+}
+
+// One worked conversion from the main menu: everything the screen writes, in its colours.
+struct ConversionCase {
+  const char* name;
+  std::string menuKey;
+  std::string inputs;
+  std::vector<CellText> cells;
+  float problemCode;
+  int returnChoice;
+};
+
+std::vector<ConversionCase> ConversionCases() {
+  const int banner = AttributeOf(0, 6);
+  const int box = AttributeOf(10, 8);
+  const std::string line39 = Repeated("═", 39);
+  return {
+      {"delta to wye 10/20/30",
+       "1",
+       "10\r20\r30\r",
+       {
+           {4, 21, line39, 14},
+           {4, 60, "►", 11},
+           {24, 28, Repeated("═", 28), 4},
+           {21, 3, "  Req=R12+R13+R23  ▌  R1=R12∙R13÷Req  ▌  R2=R12∙R23÷Req  ▌  R3=R13∙R23÷Req  ",
+            banner},
+           {9, 34, "[ Delta-Wye ]", box},
+           {10, 34, "R12 in Ohms", 7},
+           {11, 34, "R13 in Ohms", 7},
+           {12, 34, "R23 in Ohms", 7},
+           {10, 48, "10", 15},
+           {12, 48, "30", 15},
+           {8, 15, "10Ω  ", 15},
+           {12, 7, "20Ω  ", 15},
+           {12, 22, "30Ω  ", 15},
+           {14, 33, "      SOLUTIONS      ", AttributeOf(0, 7)},
+           {13, 31, "╞═", box},
+           {15, 55, "╡", box},
+           {16, 37, "R1 =", 15},
+           {17, 37, "R2 =", 15},
+           {18, 37, "R3 =", 15},
+           {16, 41, "   3.333Ω", kPanelAttr},
+           {17, 41, "   5.000Ω", kPanelAttr},
+           {18, 41, "  10.000Ω", kPanelAttr},
+           {8, 54, "   3.333Ω", kPanelAttr},
+           {8, 64, "   5.000Ω", kPanelAttr},
+           {12, 59, "  10.000Ω", kPanelAttr},
+       },
+       problem::kDeltaToWye,
+       2},
+      {"wye to delta 1k/2k/3k",
+       "2",
+       "1k\r2k\r3k\r",
+       {
+           {4, 21, "◄", 11},
+           {4, 22, line39, 14},
+           {21, 3, "  Req=(R1∙R2)+(R2∙R3)+(R1∙R3)  ▌  R12=Req÷R3  ▌  R13=Req÷R2  ▌  R23=Req÷R1  ",
+            banner},
+           {9, 34, "[ Wye to Delta ]", box},
+           {10, 34, "R1 in Ohms ", 7},
+           {11, 34, "R2 in Ohms ", 7},
+           {12, 34, "R3 in Ohms ", 7},
+           {11, 48, "2k", 15},
+           {8, 56, "1kΩ  ", 15},
+           {8, 66, "2kΩ  ", 15},
+           {12, 62, "3kΩ  ", 15},
+           {16, 36, "R12 =", 15},
+           {17, 36, "R13 =", 15},
+           {18, 36, "R23 =", 15},
+           {16, 42, "  3.666kΩ", kPanelAttr},
+           {17, 42, "  5.500kΩ", kPanelAttr},
+           {18, 42, " 11.000kΩ", kPanelAttr},
+           {8, 12, "  3.666kΩ", kPanelAttr},
+           {12, 4, "  5.500kΩ", kPanelAttr},
+           {12, 19, " 11.000kΩ", kPanelAttr},
+       },
+       problem::kWyeToDelta,
+       1},
+      {"mega written with a small m",
+       "1",
+       "2.2m\r2.2M\r2.2m\r",
+       {
+           {8, 15, "2.2MΩ  ", 15},
+           {12, 7, "2.2MΩ  ", 15},
+           {16, 41, "733.333kΩ", kPanelAttr},
+       },
+       problem::kDeltaToWye,
+       2},
+  };
+}
+
+TEST(Conversion, WorkedExamplesFillPanelAndPicture) {
+  for (const ConversionCase& c : ConversionCases()) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    InstallPages(h);
+    h.machine.keyboard.Type("2" + c.menuKey + " " + c.inputs);
+    h.Run();
+    ExpectCells(h, c.cells);
+    EXPECT_EQ(h.Text(25, 3, 76), kFourChoiceLine);
+    EXPECT_EQ(h.Text(1, 1, 1), "P");  // the circuit picture under it all
+    EXPECT_EQ(h.program.problemCode, c.problemCode);
+    EXPECT_EQ(h.program.returnChoice, c.returnChoice);
+    EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+  }
+}
+
+// A failed division shows the error line once per failed formula, waits a second for each,
+// and leaves its result as it was: 0 before any run, else the previous run's value.
+TEST(Conversion, FailedFormulasReportAndKeepTheirResults) {
+  struct Case {
+    const char* name;
+    std::string menuKey;
+    std::string earlierInputs;  // a complete earlier run, or empty
+    Entry repeat;
+    std::string inputs;
+    int failures;
+    std::vector<CellText> results;
+  };
+  const Case cases[] = {
+      {"all deltas zero",
+       "1",
+       "",
+       Entry::kDeltaToWyeRepeat,
+       "00\r0k\r00\r",
+       3,
+       {{16, 41, "   0.000Ω", kPanelAttr},
+        {17, 41, "   0.000Ω", kPanelAttr},
+        {18, 41, "   0.000Ω", kPanelAttr}}},
+      {"zero wye after 1k/2k/3k",
+       "2",
+       "1k\r2k\r3k\r",
+       Entry::kWyeToDeltaRepeat,
+       "1k\r2k\r00\r",
+       1,
+       {{16, 42, "  3.666kΩ", kPanelAttr},  // kept from the earlier run
+        {17, 42, "  1.000kΩ", kPanelAttr},
+        {18, 42, "  2.000kΩ", kPanelAttr},
+        {8, 12, "  3.666kΩ", kPanelAttr}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    InstallPages(h);
+    RunWithKeys(h, "2" + c.menuKey + " " + c.earlierInputs);
+    // The run under test, from the repeat entry, stopped before the result menu line
+    // covers the message.
+    h.machine.keyboard.Type(c.inputs);
+    const double start = h.machine.clock.Now();
+    EXPECT_EQ(RunUntil<Entry::kResultMenu4>(h, c.repeat), Entry::kResultMenu4);
+    const double waited = h.machine.clock.Now() - start;
+    EXPECT_GT(waited, 0.9 * c.failures);
+    EXPECT_LT(waited, 1.1 * c.failures);
+    ExpectCells(h, c.results);
+    EXPECT_EQ(h.Text(25, 14, 54), kErrorLine);
+    EXPECT_EQ(h.Attr(25, 14), 15);
+  }
+}
+
+// F1 (or ";") at the arrow: the help page, then the arrow screen back in rows 1-24 while
+// row 25 keeps the page's key prompt until the input stage wipes it.
+TEST(Conversion, HelpFromTheArrowScreen) {
+  struct Case {
+    std::string menuKey;
+    std::string pageMark;
+  };
+  const Case cases[] = {{"1", "D"}, {"2", "W"}};
+  for (const Case& c : cases) {
+    for (const std::string& helpKey : {kF1, std::string(";")}) {
+      SCOPED_TRACE(c.menuKey + (helpKey == kF1 ? " F1" : " ;"));
+      Harness before;
+      InstallPages(before);
+      RunWithKeys(before, "2" + c.menuKey);
+
+      Harness onPage;
+      InstallPages(onPage);
+      onPage.machine.keyboard.Type("2" + c.menuKey);
+      onPage.machine.keyboard.Press(helpKey);
+      onPage.Run();
+      EXPECT_EQ(onPage.Text(10, 1, 80), Repeated(c.pageMark, 80));
+
+      Harness after;
+      InstallPages(after);
+      after.machine.keyboard.Type("2" + c.menuKey);
+      after.machine.keyboard.Press(helpKey);
+      after.machine.keyboard.Type(" ");
+      auto reached = RunUntil<Entry::kDeltaToWyeInput, Entry::kWyeToDeltaInput>(after);
+      EXPECT_EQ(reached, c.menuKey == "1" ? Entry::kDeltaToWyeInput : Entry::kWyeToDeltaInput);
+      EXPECT_EQ(Cells(after, 1, 24), Cells(before, 1, 24));
+      EXPECT_EQ(after.Text(25, 1, 25), Repeated(c.pageMark, 25));
+      EXPECT_EQ(after.Text(25, 26, 29), "Press any key to continue ...");
+
+      Harness input;
+      InstallPages(input);
+      input.machine.keyboard.Type("2" + c.menuKey);
+      input.machine.keyboard.Press(helpKey);
+      input.machine.keyboard.Type(" 5\r");
+      input.Run();
+      EXPECT_EQ(input.Text(24, 28, 28), Repeated("═", 28));
+      EXPECT_EQ(input.Text(25, 26, 29), std::string(29, ' '));
+      EXPECT_EQ(input.Attr(25, 26), 7);
+      EXPECT_EQ(input.Text(25, 1, 25), Repeated(c.pageMark, 25));
+      EXPECT_EQ(input.Text(10, 34, 3), "R" + std::string(c.menuKey == "1" ? "12" : "1 "));
+      EXPECT_EQ(input.program.timer.state(), Timer::State::kOn);
+    }
+  }
+}
+
+TEST(Conversion, RepeatAsksAgainOverThePreviousSolution) {
+  Harness h;
+  InstallPages(h);
+  RunWithKeys(h, "21 10\r20\r30\rr47\r");
+  ExpectCells(h, {
+                     {8, 15, "47Ω  ", 15},  // overwritten
+                     {12, 7, "20Ω  ", 15},  // still the previous run's
+                     {16, 41, "   3.333Ω", kPanelAttr},
+                     {12, 59, "  10.000Ω", kPanelAttr},
+                 });
+  EXPECT_EQ(h.Text(11, 48, 4), "    ");  // the next field opened empty
+  EXPECT_EQ(h.Text(25, 3, 76), kFourChoiceLine);
+}
+
+TEST(Conversion, ResultMenuRoutes) {
+  struct Case {
+    std::string keys;
+    std::optional<Entry> reached;
+  };
+  const Case cases[] = {
+      {"21 10\r20\r30\rM", Entry::kMainMenuC},
+      {"22 1k\r2k\r3k\rm", Entry::kMainMenuB},
+      {"21 10\r20\r30\rR", Entry::kDeltaToWyeRepeat},
+      {"22 1k\r2k\r3k\rR", Entry::kWyeToDeltaRepeat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Harness h;
+    h.machine.keyboard.Type(c.keys);
+    auto reached = RunUntil<Entry::kMainMenuB, Entry::kMainMenuC, Entry::kDeltaToWyeRepeat,
+                            Entry::kWyeToDeltaRepeat>(h);
+    EXPECT_EQ(reached, c.reached);
+  }
+}
+
+TEST(Conversion, LastMenuBringsTheConversionsMenuBack) {
+  Harness h;
+  InstallPages(h);
+  RunWithKeys(h, "22 1k\r2k\r3k\rL");
+  EXPECT_EQ(h.Text(1, 1, 3), "BBB");
+  EXPECT_EQ(h.Text(10, 29, 25), "Wye-Delta-Wye Conversions");
+  EXPECT_EQ(h.Text(8, 12, 9), "BBBBBBBBB");  // the solution in the picture is gone
+}
+
+TEST(Conversion, ExitEndsTheProgram) {
+  Harness h;
+  h.machine.keyboard.Type("21 10\r20\r30\rE");
+  EXPECT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(16), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace orvex::testing
