@@ -46,10 +46,15 @@ int Compile(const fs::path& artFolder, const fs::path& outFolder) {
     pictures.push_back(ParseArt(ReadFile(path), path.filename().string()));
   }
   CompiledArt compiled = CompileArt(pictures);
+  std::cout << BudgetReport(compiled.report);
+  if (!compiled.refusals.empty()) {
+    std::cerr << "orvex-art: the pictures are refused:\n";
+    for (const auto& refusal : compiled.refusals) std::cerr << "  " << refusal << "\n";
+    return 1;
+  }
   WriteFile(outFolder / "SOLVE.BIN", compiled.menuBackground);
   WriteFile(outFolder / "ORVEX.BIN", compiled.titlePicture);
   WriteFile(outFolder / "ORVEX.PSL", compiled.pageLibrary);
-  std::cout << BudgetReport(compiled.report);
   return 0;
 }
 

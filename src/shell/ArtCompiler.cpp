@@ -366,7 +366,7 @@ EncodedPicture EncodeForLibrary(const ArtPicture& picture) {
 
 CompiledArt CompileArt(const std::vector<ArtPicture>& pictures) {
   CompiledArt compiled;
-  std::vector<std::string> refusals;
+  std::vector<std::string>& refusals = compiled.refusals;
   std::map<int, EncodedPicture> pages;
   std::map<std::string, const ArtPicture*> images;
   for (const auto& picture : pictures) {
@@ -401,17 +401,13 @@ CompiledArt CompileArt(const std::vector<ArtPicture>& pictures) {
   for (const char* file : {kMenuBackgroundFile, kTitlePictureFile}) {
     if (!images.contains(file)) refusals.push_back(std::string("no picture for ") + file);
   }
-  if (!refusals.empty()) {
-    std::string text = "the pictures are refused:";
-    for (const auto& refusal : refusals) text += "\n  " + refusal;
-    throw ArtError(text);
-  }
-  compiled.menuBackground = ImageBytes(*images.at(kMenuBackgroundFile));
-  compiled.titlePicture = ImageBytes(*images.at(kTitlePictureFile));
-  compiled.pageLibrary = LibraryBytes(pages);
   std::sort(compiled.report.begin(), compiled.report.end(), [](const auto& a, const auto& b) {
     return std::tie(a.file, a.start) < std::tie(b.file, b.start);
   });
+  if (!refusals.empty()) return compiled;
+  compiled.menuBackground = ImageBytes(*images.at(kMenuBackgroundFile));
+  compiled.titlePicture = ImageBytes(*images.at(kTitlePictureFile));
+  compiled.pageLibrary = LibraryBytes(pages);
   return compiled;
 }
 

@@ -84,10 +84,12 @@ struct CompiledArt {
   std::vector<std::uint8_t> titlePicture;    // ORVEX.BIN
   std::vector<std::uint8_t> pageLibrary;     // ORVEX.PSL
   std::vector<BudgetLine> report;
+  // Why the set is refused: a missing, doubled or misplaced picture, an overrun, a keep-out
+  // cell drawn on. The three files are only made when this is empty.
+  std::vector<std::string> refusals;
 };
 
-// Builds the three files from a complete set of pictures; throws ArtError listing every
-// refusal (a missing, doubled or misplaced picture, an overrun, a keep-out cell drawn on).
+// Builds the three files from a complete set of pictures.
 CompiledArt CompileArt(const std::vector<ArtPicture>& pictures);
 
 // The budget report as text, one line per stream.
