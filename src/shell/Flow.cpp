@@ -22,12 +22,12 @@ struct CreditLine {
 
 // The credit lines of the title screen, each as two halves of equal length.
 constexpr CreditLine kCredits[] = {
-    {10, "   ORV", "EX    "},
+    {10, "ORV", "EX "},
     {11, "b", "y"},
-    {12, "    ORVEX d", "evelopers  "},
-    {13, "  DC networ", "k solver   "},
-    {14, " Thevenin, N", "orton & more"},
-    {22, "   Free soft", "ware, 2026  "},
+    {12, "an ORVEX", " project"},
+    {13, "DC networ", "k solver "},
+    {14, "written fr", "om scratch"},
+    {22, "made by the ORV", "EX contributors"},
 };
 
 void TitleScreen(Program& p) {

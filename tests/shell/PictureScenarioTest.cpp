@@ -1,0 +1,183 @@
+// Every screen of the program over its picture: whatever the program prints must land on
+// cells its picture leaves blank (or on the cells it replaces on purpose).
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "ProjectArt.h"
+#include "screen/Cp437.h"
+#include "screen/Keys.h"
+
+namespace orvex::testing {
+namespace {
+
+const std::string kF1("\0;", 2);
+
+// The cells where the screen differs from the picture although the picture drew on them.
+std::vector<std::string> PrintedOverDrawing(const Harness& h, const ArtPicture& picture) {
+  std::vector<std::string> faults;
+  for (int row = picture.row1; row <= picture.row2; ++row) {
+    for (int col = picture.col1; col <= picture.col2; ++col) {
+      CellWord drawn = picture.At(row, col);
+      CellWord shown = h.program.screen.At(row, col);
+      bool blank = CellChar(drawn) == ' ' || CellChar(drawn) == 0;
+      bool onPurpose = std::any_of(picture.drawOver.begin(), picture.drawOver.end(),
+                                   [&](const ArtArea& a) { return a.Contains(row, col); });
+      if (shown != drawn && !blank && !onPurpose) {
+        faults.push_back(std::to_string(row) + "," + std::to_string(col) + " \"" +
+                         Cp437ToUtf8(std::string(1, static_cast<char>(CellChar(shown)))) +
+                         "\" over \"" +
+                         Cp437ToUtf8(std::string(1, static_cast<char>(CellChar(drawn)))) + "\"");
+      }
+    }
+  }
+  return faults;
+}
+
+struct ScreenCase {
+  const char* name;
+  Entry needs;  // the screen that must exist for the case to run
+  std::vector<std::string> keys;
+  std::string file;
+  int start;
+  bool whole;  // the whole picture must be on screen, not only where nothing is printed
+};
+
+void RunCase(const ScreenCase& c) {
+  SCOPED_TRACE(c.name);
+  if (AllScreens().Find(c.needs) == nullptr) GTEST_SKIP() << "screen not available";
+  Harness h;
+  InstallProjectFiles(h.machine.files);
+  for (const auto& key : c.keys) h.machine.keyboard.Type(key);
+  h.Run();
+  ArtPicture picture = ProjectPicture(c.file, c.start);
+  ASSERT_FALSE(picture.cells.empty());
+  auto faults = PrintedOverDrawing(h, picture);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  // The picture really is there: most of its drawn cells are shown unchanged.
+  int drawn = 0, kept = 0;
+  for (int row = picture.row1; row <= picture.row2; ++row) {
+    for (int col = picture.col1; col <= picture.col2; ++col) {
+      CellWord cell = picture.At(row, col);
+      if (CellChar(cell) == ' ') continue;
+      ++drawn;
+      kept += h.program.screen.At(row, col) == cell;
+    }
+  }
+  EXPECT_GT(kept, drawn * 9 / 10) << kept << " of " << drawn;
+}
+
+TEST(PictureScenario, TitleScreenCreditsLandInTheWindowAndOnBlanks) {
+  Harness h;
+  InstallProjectFiles(h.machine.files);
+  StartUp(h.program);
+  for (const auto& fault : PrintedOverDrawing(h, ProjectPicture(kTitlePictureFile))) {
+    ADD_FAILURE() << fault;
+  }
+  EXPECT_EQ(h.Text(10, 38, 5), "ORVEX");
+  EXPECT_EQ(h.Text(11, 40, 2), "by");
+  EXPECT_EQ(h.Text(22, 26, 30), "made by the ORVEX contributors");
+}
+
+TEST(PictureScenario, ShellScreensLandOnBlanks) {
+  const std::vector<ScreenCase> cases = {
+      {"main menu", Entry::kMainMenuA, {}, kMenuBackgroundFile, 0, true},
+      {"main menu help", Entry::kHelpMainMenu, {kF1}, kPageLibraryFile, page::kHelpMainMenu, true},
+  };
+  for (const auto& c : cases) RunCase(c);
+}
+
+TEST(PictureScenario, ProblemScreensLandOnBlanks) {
+  const std::vector<ScreenCase> cases = {
+      {"polarity help",
+       Entry::kTheveninNorton,
+       {"1", kF1},
+       kPageLibraryFile,
+       page::kHelpPolarity,
+       true},
+      {"Thevenin",
+       Entry::kTheveninNorton,
+       {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
+       kPageLibraryFile,
+       page::kTheveninNorton,
+       true},
+      {"Thevenin equivalent",
+       Entry::kTheveninNorton,
+       {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
+       kPageLibraryFile,
+       page::kTheveninEquivalent,
+       true},
+      {"Norton equivalent",
+       Entry::kTheveninNorton,
+       {"1", "3", "1k\r1k\r1k\r10\r5\r", "N"},
+       kPageLibraryFile,
+       page::kNortonEquivalent,
+       true},
+      {"conversions menu",
+       Entry::kConversionsMenu,
+       {"2"},
+       kPageLibraryFile,
+       page::kConversionsMenu,
+       true},
+      {"conversions help",
+       Entry::kConversionsMenu,
+       {"2", kF1},
+       kPageLibraryFile,
+       page::kHelpConversions,
+       true},
+      {"delta to wye",
+       Entry::kDeltaToWye,
+       {"2", "1", "x", "10\r20\r30\r"},
+       kPageLibraryFile,
+       page::kDeltaWye,
+       true},
+      {"delta to wye help",
+       Entry::kDeltaToWye,
+       {"2", "1", kF1},
+       kPageLibraryFile,
+       page::kHelpDeltaToWye,
+       true},
+      {"wye to delta",
+       Entry::kWyeToDelta,
+       {"2", "2", "x", "1k\r2k\r3k\r"},
+       kPageLibraryFile,
+       page::kDeltaWye,
+       true},
+      {"wye to delta help",
+       Entry::kWyeToDelta,
+       {"2", "2", kF1},
+       kPageLibraryFile,
+       page::kHelpWyeToDelta,
+       true},
+      {"bridge",
+       Entry::kBridge,
+       {"3", "x", "-12\r1k\r2k\r2k\r1k\r500\r"},
+       kPageLibraryFile,
+       page::kBridge,
+       true},
+      {"bridge help", Entry::kBridge, {"3", kF1}, kPageLibraryFile, page::kHelpBridge, true},
+      {"Millman",
+       Entry::kMillman,
+       {"4", "x", "12\r6\r-6\r100\r100\r100\r"},
+       kPageLibraryFile,
+       page::kMillman,
+       true},
+      {"Millman help", Entry::kMillman, {"4", kF1}, kPageLibraryFile, page::kHelpMillman, true},
+      {"superposition",
+       Entry::kSuperposition,
+       {"5", "x", "12\r-24\r100\r100\r"},
+       kPageLibraryFile,
+       page::kSuperposition,
+       true},
+      {"superposition help",
+       Entry::kSuperposition,
+       {"5", kF1},
+       kPageLibraryFile,
+       page::kHelpSuperposition,
+       true},
+  };
+  for (const auto& c : cases) RunCase(c);
+}
+
+}  // namespace
+}  // namespace orvex::testing
