@@ -48,7 +48,14 @@ void RunCase(const ScreenCase& c) {
   if (AllScreens().Find(c.needs) == nullptr) GTEST_SKIP() << "screen not available";
   Harness h;
   InstallProjectFiles(h.machine.files);
-  for (const auto& key : c.keys) h.machine.keyboard.Type(key);
+  for (const auto& key : c.keys) {
+    // F1 is one key of two bytes; every other script is typed byte by byte.
+    if (key == kF1) {
+      h.machine.keyboard.Press(key);
+    } else {
+      h.machine.keyboard.Type(key);
+    }
+  }
   h.Run();
   ArtPicture picture = ProjectPicture(c.file, c.start);
   ASSERT_FALSE(picture.cells.empty());
