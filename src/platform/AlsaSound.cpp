@@ -38,6 +38,24 @@ std::thread StartQuietThread(F&& body) {
   return thread;
 }
 
+// Mono 16-bit samples at the synthesiser's rate, a short buffer in small periods, and
+// playback that begins as soon as the first period is written.
+bool Configure(snd_pcm_t* pcm, snd_pcm_uframes_t& bufferFrames, snd_pcm_uframes_t& periodFrames) {
+  if (snd_pcm_nonblock(pcm, 0) < 0 ||
+      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                         static_cast<unsigned>(kSynthRate), 1, kLatencyMicroseconds) < 0 ||
+      snd_pcm_get_params(pcm, &bufferFrames, &periodFrames) < 0 || periodFrames == 0) {
+    return false;
+  }
+  snd_pcm_sw_params_t* software = nullptr;
+  if (snd_pcm_sw_params_malloc(&software) < 0) return false;
+  bool configured = snd_pcm_sw_params_current(pcm, software) >= 0 &&
+                    snd_pcm_sw_params_set_start_threshold(pcm, software, periodFrames) >= 0 &&
+                    snd_pcm_sw_params(pcm, software) >= 0;
+  snd_pcm_sw_params_free(software);
+  return configured;
+}
+
 }  // namespace
 
 std::unique_ptr<AlsaSound> AlsaSound::Open(Clock& clock, const std::string& device) {
@@ -48,10 +66,7 @@ std::unique_ptr<AlsaSound> AlsaSound::Open(Clock& clock, const std::string& devi
   }
   snd_pcm_uframes_t bufferFrames = 0;
   snd_pcm_uframes_t periodFrames = 0;
-  if (snd_pcm_nonblock(pcm, 0) < 0 ||
-      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         static_cast<unsigned>(kSynthRate), 1, kLatencyMicroseconds) < 0 ||
-      snd_pcm_get_params(pcm, &bufferFrames, &periodFrames) < 0 || periodFrames == 0) {
+  if (!Configure(pcm, bufferFrames, periodFrames)) {
     snd_pcm_close(pcm);
     return nullptr;
   }
