@@ -25,9 +25,13 @@ double Speaker::TimerPitch(double frequency) {
   return kTimerHz / std::floor(kTimerHz / frequency);
 }
 
+void Speaker::ShowScreen() {
+  if (showScreen) showScreen();
+}
+
 void Speaker::WaitUntil(double t) {
   if (clock_.Now() >= t) return;
-  if (beforeWait) beforeWait();
+  ShowScreen();
   clock_.SleepUntil(t);
 }
 
@@ -40,6 +44,7 @@ void Speaker::DropBegun(double now) {
 void Speaker::WaitForTurn() {
   if (!background_) {
     WaitUntil(queueEnd_);
+    ShowScreen();
   } else {
     DropBegun(clock_.Now());
     if (starts_.size() >= kQueueSize) WaitUntil(starts_.front());

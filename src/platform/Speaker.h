@@ -49,12 +49,14 @@ class Speaker {
   // down).
   static double TimerPitch(double frequency);
 
-  // Called before the speaker makes its caller wait (so the screen can be shown first).
-  std::function<void()> beforeWait;
+  // Called before the speaker holds its caller up and before a foreground tone starts, so
+  // that the screen is shown first and what is drawn appears with its sound.
+  std::function<void()> showScreen;
 
   TuneSettings tune;
 
  private:
+  void ShowScreen();
   void WaitUntil(double t);
   void DropBegun(double now);
   void WaitForTurn();

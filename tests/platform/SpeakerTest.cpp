@@ -31,10 +31,19 @@ TEST_F(SpeakerTest, ForegroundToneWaitsForTheSoundBeforeItThenReturnsWhileItSoun
   EXPECT_NEAR(tones[2].frequency, 37.0001240387, 1e-6);
 }
 
-TEST_F(SpeakerTest, WaitShowsTheScreenFirst) {
-  speaker.PlayTone(440, 1);
+TEST_F(SpeakerTest, ScreenIsShownBeforeEveryWaitAndForegroundTone) {
   int shown = machine.display.presentCount;
-  speaker.PlayTone(440, 1);
+  speaker.PlayTone(440, 1);  // starts at once, with the screen as drawn
+  EXPECT_EQ(machine.display.presentCount, shown + 1);
+  speaker.PlayTone(440, 1);  // waits for the first, then starts
+  EXPECT_GE(machine.display.presentCount, shown + 2);
+
+  speaker.SetBackground(true);
+  machine.clock.SleepUntil(speaker.QueueEnd());
+  shown = machine.display.presentCount;
+  for (int i = 0; i < 33; ++i) speaker.PlayTone(440, 1);  // queued without a wait
+  EXPECT_EQ(machine.display.presentCount, shown);
+  speaker.PlayTone(440, 1);  // the queue is full
   EXPECT_EQ(machine.display.presentCount, shown + 1);
 }
 
