@@ -18,6 +18,9 @@ namespace {
 constexpr unsigned kLatencyMicroseconds = 20000;  // device buffer; periods are a quarter
 constexpr double kLongestGap = 0.1;    // a silence this long within the queue stops the stream
 constexpr double kStartAhead = 0.004;  // the stream starts this long before the next tone
+// A stream that falls behind the clock (the thread was held up, the device stalled) catches
+// up by writing faster where the device allows; only this far behind does it skip ahead.
+constexpr double kLongestLag = 0.1;
 constexpr int kWriteAttempts = 3;
 
 // ALSA reports its errors on stderr by default, which would land on the screen.
@@ -192,7 +195,7 @@ void AlsaSound::StopStream(std::unique_lock<std::mutex>& lock, bool discard) {
 void AlsaSound::WritePeriod(std::unique_lock<std::mutex>& lock) {
   double now = clock_.Now();
   double period = static_cast<double>(periodFrames_) / kSynthRate;
-  if (StreamTime() < now - period) {  // the stream fell behind the clock: skip ahead
+  if (StreamTime() < now - kLongestLag) {
     streamOrigin_ = now;
     streamFrames_ = 0;
   }
