@@ -1,5 +1,6 @@
 // ORVEX: builds the real machine services and runs the program.
 
+#include "platform/AlsaSound.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
 #include "shell/Flow.h"
@@ -9,9 +10,9 @@ int main() {
   using namespace orvex;
   SystemClock clock;
   DiskFiles files = DiskFiles::Standard();
-  SilentSound sound;
+  std::unique_ptr<SoundOutput> sound = OpenSoundOutput(clock);
   Terminal terminal(clock);
-  Program program(Platform{terminal, terminal, clock, sound, files});
+  Program program(Platform{terminal, terminal, clock, *sound, files});
   RunProgram(program, AllScreens());
   return 0;
 }

@@ -4,7 +4,7 @@ namespace orvex {
 
 Console::Console(const Platform& services)
     : platform(services), speaker(services.clock, services.sound) {
-  speaker.beforeWait = [this] { Present(); };
+  speaker.showScreen = [this] { Present(); };
 }
 
 void Console::Present() {
