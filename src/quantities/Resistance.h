@@ -8,6 +8,9 @@
 
 namespace orvex {
 
+// The widest text ShowResistance and ShowOhms write.
+inline constexpr int kResistanceTextWidth = 9;
+
 // The resistance in ohms at (row, col) in fg on bg, values below 1 through "#.###Ω".
 void ShowResistance(Screen& screen, int row, int col, int fg, int bg, float value);
 

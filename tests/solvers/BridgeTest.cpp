@@ -211,6 +211,12 @@ TEST(Bridge, RepeatWipesRow25AndKeepsThePreviousPicture) {
   EXPECT_EQ(h.Text(7, 53, 11), "R1 in Ohms=");
 }
 
+TEST(Bridge, RepeatCurrentReplacesALongerPreviousOne) {
+  Harness h;
+  SolveBridge(h, kUnbalanced + "R10\r1k\r1k\r1k\r1k\r100\r");
+  EXPECT_EQ(h.Text(10, 62, 16), " 0nA" + std::string(12, ' '));  // was " 2.181mA"
+}
+
 TEST(Bridge, ResultMenuRoutes) {
   struct Case {
     std::string key;

@@ -334,6 +334,18 @@ TEST(Conversion, RepeatAsksAgainOverThePreviousSolution) {
   EXPECT_EQ(h.Text(25, 3, 76), kFourChoiceLine);
 }
 
+// A repeat's shorter result replaces the whole previous one: no tail of it stays beside
+// the new text, and a value below 1 does not keep the old first columns.
+TEST(Conversion, RepeatResultsReplaceLongerPreviousOnes) {
+  Harness h;
+  InstallPages(h);
+  RunWithKeys(h, "21 1k\r2k\r3k\rr1\r1\r1\r");
+  ExpectCells(h, {
+                     {16, 41, "   0.333Ω", kPanelAttr},  // was " 333.333Ω"
+                     {12, 59, "   0.333Ω", kPanelAttr},  // was "  1.000kΩ"
+                 });
+}
+
 TEST(Conversion, ResultMenuRoutes) {
   struct Case {
     std::string keys;
