@@ -1,7 +1,179 @@
 #include "solvers/TheveninNorton.h"
 
-namespace orvex {
+#include <array>
+#include <optional>
+#include <string>
 
-void AddTheveninNortonScreens(ScreenTable&) {}
+#include "effects/Transitions.h"
+#include "effects/Tunes.h"
+#include "quantities/Resistance.h"
+#include "quantities/ValueEntry.h"
+#include "screen/Boxes.h"
+#include "screen/Buffers.h"
+#include "screen/Cp437.h"
+#include "screen/Text.h"
+#include "shell/Help.h"
+#include "shell/MainMenu.h"
+#include "shell/PictureFiles.h"
+#include "solvers/TheveninSolutions.h"
+#include "solvers/TheveninValues.h"
+
+namespace orvex {
+namespace {
+
+constexpr float kMaxSourceVolts = 600;
+constexpr int kFieldCol = 67;
+constexpr int kFieldWidth = 4;
+
+// ---- The picture and the polarity box --------------------------------------------------
+
+struct PolarityCase {
+  const char* number;
+  const char* word;
+  const char* signs;
+  int row;
+  int numberCol;
+  int wordCol;
+  int signsCol;
+};
+
+constexpr std::array<PolarityCase, 4> kPolarityCases = {{
+    {"[1]", "Aiding", "[+-]", 5, 46, 49, 55},
+    {"[2]", "Aiding", "[-+]", 7, 46, 49, 55},
+    {"[3]", "Opposing", "[--]", 5, 61, 64, 72},
+    {"[4]", "Opposing", "[++]", 7, 61, 64, 72},
+}};
+
+void ShowPicture(Program& p) {
+  p.Step([&] { Dazzle(p.console, 2, 1, p.blankScreen); });
+  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(page::kTheveninNorton)); });
+  p.Step([&] { ShowHelpHint(p.screen); });
+}
+
+void ShowPolarityBox(Program& p) {
+  Screen& s = p.screen;
+  p.Step([&] { DrawBox(s, 4, 45, 10, 76, 2, 10, 8, "[ Voltages ]"); });
+  for (const PolarityCase& c : kPolarityCases) {
+    p.Step([&] { PrintAt(s, c.row, c.numberCol, 12, 0, c.number); });
+    p.Step([&] { PrintAt(s, c.row, c.wordCol, 7, 0, c.word); });
+    p.Step([&] { FastPrint(s, c.signs, c.row, c.signsCol, 15); });
+  }
+  p.Step([&] { DrawDivider(s, 8, 45, 8, 76, 2, 10, 8); });
+  p.Step([&] { PrintAt(s, 9, 51, 7, 0, "Select Response  [ ]"); });
+  p.Step([&] { PrintAt(s, 9, 69, 20, 0, "_"); });
+}
+
+// ---- The polarity key wait -------------------------------------------------------------
+
+// Waits for "1"-"4" and keeps it as the polarity case. F1 (or ";") saves rows 1-24 and
+// returns the help page to open; any other key plays the wrong-key tune.
+std::optional<Entry> ReadPolarity(Program& p, TheveninValues& v) {
+  for (;;) {
+    int code = 0;
+    p.Step([&] { code = ReadKeyCode(p); });
+    if (code == 59) {
+      p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
+      return Entry::kHelpPolarity;
+    }
+    if (code >= '1' && code <= '4') {
+      v.polarity = std::string(1, static_cast<char>(code));
+      return std::nullopt;
+    }
+    p.Step([&] { WrongKeyTune(p.console); });
+  }
+}
+
+// ---- The input values ------------------------------------------------------------------
+
+struct ResistanceInput {
+  const char* prompt;
+  int row;  // of the prompt and the field
+  int echoRow;
+  int echoCol;
+};
+
+void EnterResistanceInput(Program& p, const ResistanceInput& in, std::string& text, float& value) {
+  p.Step([&] { PrintAt(p.screen, in.row, 50, 7, 0, in.prompt); });
+  p.Step([&] { EnterResistance(p.console, text, in.row, kFieldCol, kFieldWidth, 15, 0, value); });
+  p.Step([&] { EchoResistanceText(p.screen, text, in.echoRow, in.echoCol); });
+}
+
+void EnterResistances(Program& p, TheveninValues& v) {
+  EnterResistanceInput(p, {"Resistance R1=", 12, 6, 12}, v.r1Text, v.r1);
+  EnterResistanceInput(p, {"Resistance R2=", 13, 6, 30}, v.r2Text, v.r2);
+  EnterResistanceInput(p, {"Resistance R3=", 14, 9, 25}, v.r3Text, v.r3);
+}
+
+// Opens the field again as long as the value is above the 600 V limit.
+void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
+  do {
+    p.Step([&] { EnterSourceValue(p.console, text, row, kFieldCol, kFieldWidth, 15, 0, value); });
+  } while (value > kMaxSourceVolts);
+}
+
+void EchoSource(Program& p, const std::string& text, int col) {
+  p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, text + "V  "); });
+}
+
+void EnterSources(Program& p, TheveninValues& v) {
+  p.Step([&] { PrintAt(p.screen, 15, 50, 7, 0, "Voltage V1="); });
+  EnterSourceVolts(p, 15, v.v1Text, v.v1);
+  p.Step([&] { PrintAt(p.screen, 16, 50, 7, 0, "Voltage V2="); });
+  EchoSource(p, v.v1Text, 12);
+  EnterSourceVolts(p, 16, v.v2Text, v.v2);
+  EchoSource(p, v.v2Text, 31);
+}
+
+void ShowEquivalentChoice(Program& p) {
+  Screen& s = p.screen;
+  p.Step([&] { DrawDivider(s, 17, 45, 17, 76, 2, 10, 0); });
+  p.Step([&] { PrintAt(s, 18, 47, 15, 0, "Select: "); });
+  p.Step([&] { PrintAt(s, 18, 55, 7, 0, "[ ]hevenin  [ ]orton"); });
+  p.Step([&] { PrintAt(s, 18, 56, 28, 0, "T"); });
+  p.Step([&] { PrintAt(s, 18, 68, 28, 0, "N"); });
+}
+
+// ---- Entries ---------------------------------------------------------------------------
+
+// From the polarity key wait to the result menu.
+Entry PolarityAndInputs(Program& p) {
+  auto& v = p.Memory<TheveninValues>();
+  p.Step([&] { ShowHelpHint(p.screen); });
+  if (auto help = ReadPolarity(p, v)) return *help;
+  p.Step([&] { PrintAt(p.screen, 9, 69, 12, 0, v.polarity); });
+  p.Step([&] { PrintAt(p.screen, 24, 28, 4, 0, "═════════════════════════"_cp); });
+  if (v.repeatFlag != kTheveninRepeating) {
+    p.Step([&] { DrawBox(p.screen, 11, 45, 19, 76, 2, 10, 0, "[ Input Values ]"); });
+  }
+  EnterResistances(p, v);
+  EnterSources(p, v);
+  ShowEquivalentChoice(p);
+  return TheveninSolutions(p);
+}
+
+Entry TheveninNorton(Program& p) {
+  auto& v = p.Memory<TheveninValues>();
+  p.Step([&] { v.repeatFlag = 0; });
+  ShowPicture(p);
+  ShowPolarityBox(p);
+  return PolarityAndInputs(p);
+}
+
+// The result menu's repeat: the previous solution stays on screen while the polarity
+// prompt waits again.
+Entry TheveninRepeat(Program& p) {
+  p.Step([&] { p.Memory<TheveninValues>().repeatFlag = kTheveninRepeating; });
+  p.Step([&] { FastPrint(p.screen, std::string(80, ' '), 25, 1, 7); });
+  p.Step([&] { PrintAt(p.screen, 9, 69, 20, 0, "_"); });
+  return Entry::kTheveninPolarity;
+}
+
+}  // namespace
+
+void AddTheveninNortonScreens(ScreenTable& table) {
+  table.Add(Entry::kTheveninNorton, TheveninNorton);
+  table.Add(Entry::kTheveninPolarity, PolarityAndInputs);
+  table.Add(Entry::kTheveninRepeat, TheveninRepeat);
+}
 
 }  // namespace orvex
