@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "screen/Cp437.h"
+#include "screen/Keys.h"
+#include "solvers/TheveninSolutions.h"
+#include "solvers/TheveninValues.h"
+
+namespace orvex::testing {
+namespace {
+
+const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+const std::string kThreeChoiceMenu =
+    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ";
+const std::string kTheveninBanner =
+    " Vth=V1∙(R2÷R1+R2)+V2∙(R1÷R1+R2)▐ Rth=(R1∙R2)÷(R1+R2) ▌ Vab=R3÷(R3+Rth)∙Vth ";
+const std::string kNortonBanner =
+    "    Rn=(R1∙R2)÷(R1+R2)    ▌   In=(V1÷R1)+(V2÷R2)   ▌   IR3=(Rn÷R3+Rn)∙In   ";
+const std::string kDoubleLine = [] {
+  std::string line;
+  for (int i = 0; i < 25; ++i) line += "═";
+  return line;
+}();
+constexpr int kArrowAttr = 138;
+constexpr int kBlinkingRed = 4 + 128;
+
+// One pass of the screen from the polarity prompt: the case, then the five values.
+struct Problem {
+  std::string polarity = "1";
+  std::string r1 = "1k", r2 = "1k", r3 = "1k";
+  std::string v1 = "10", v2 = "5";
+};
+
+void TypeProblem(ScriptedKeyboard& keys, const Problem& problem) {
+  keys.Type(problem.polarity);
+  for (const std::string* value :
+       {&problem.r1, &problem.r2, &problem.r3, &problem.v1, &problem.v2}) {
+    keys.Type(*value + "\r");
+  }
+}
+
+// Main menu "1", one pass, and the equivalent's key (none: the script ends at the choice).
+void TypeFromMainMenu(ScriptedKeyboard& keys, const Problem& problem,
+                      const std::string& equivalent = "") {
+  keys.Type("1");
+  TypeProblem(keys, problem);
+  keys.Type(equivalent);
+}
+
+// The number of screen cells a UTF-8 text covers.
+int Cells(const std::string& utf8) {
+  return static_cast<int>(DecodeUtf8(utf8).size());
+}
+
+// Expects the text at (row, col) with the attribute of its first cell.
+void ExpectText(const Harness& h, int row, int col, const std::string& text, int attr) {
+  EXPECT_EQ(h.Text(row, col, Cells(text)), text) << row << "," << col;
+  EXPECT_EQ(h.Attr(row, col), attr) << row << "," << col;
+}
+
+const TheveninValues& Values(Harness& h) {
+  return h.program.Memory<TheveninValues>();
+}
+
+struct Arrows {
+  std::string r1, r2, r3;
+};
+
+void ExpectArrows(const Harness& h, const Arrows& arrows) {
+  EXPECT_EQ(h.Text(5, 14, 1), arrows.r1);
+  EXPECT_EQ(h.Text(5, 32, 1), arrows.r2);
+  EXPECT_EQ(h.Text(9, 21, 1), arrows.r3);
+  for (auto [row, col] : {std::pair{5, 14}, {5, 32}, {9, 21}}) {
+    EXPECT_EQ(h.Attr(row, col), kArrowAttr) << row << "," << col;
+  }
+}
+
+void ExpectNoArrows(const Harness& h) {
+  for (auto [row, col] : {std::pair{5, 14}, {5, 32}, {9, 21}}) {
+    EXPECT_NE(h.Attr(row, col), kArrowAttr) << row << "," << col;
+  }
+}
+
+void ExpectSigns(const Harness& h, const std::string& signs) {
+  const int cols[] = {11, 16, 30, 35};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(h.Text(12, cols[i], 1), signs.substr(static_cast<std::size_t>(i), 1)) << cols[i];
+    EXPECT_EQ(h.Attr(12, cols[i]), 15);
+  }
+}
+
+void ExpectCurrents(const Harness& h, const std::string& i1, const std::string& i2,
+                    const std::string& i3) {
+  ExpectText(h, 7, 10, i1, 15);
+  ExpectText(h, 7, 28, i2, 15);
+  ExpectText(h, 10, 24, i3, 15);
+}
+
+std::size_t TonesAfterChoiceKeys(const std::vector<std::string>& refused) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{});
+  for (const std::string& key : refused) h.machine.keyboard.Press(key);
+  h.machine.keyboard.Type("n");
+  h.machine.keyboard.Press("x", 2);  // lets queued notes sound before the script ends
+  h.Run();
+  EXPECT_EQ(h.Text(18, 68, 1), "N");
+  EXPECT_EQ(h.Attr(18, 68), 12);
+  return h.machine.sound.tones.size();
+}
+
+std::string ClockText(const Harness& h) {
+  return h.Text(22, 34, 13);
+}
+
+// ---- The input stage ---------------------------------------------------------------------
+
+TEST(TheveninNorton, DrawsThePolarityAndInputBoxesAndTheChoiceLine) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{});
+  EXPECT_FALSE(h.Run());  // waits at the Thevenin/Norton choice
+
+  struct Cell {
+    int row, col;
+    std::string text;
+    int attr;
+  };
+  const Cell cells[] = {
+      {4, 48, "[ Voltages ]", AttributeOf(10, 8)},
+      {5, 46, "[1]", 12},
+      {5, 49, "Aiding", 7},
+      {5, 55, "[+-]", 15},
+      {7, 46, "[2]", 12},
+      {7, 55, "[-+]", 15},
+      {5, 61, "[3]", 12},
+      {5, 64, "Opposing", 7},
+      {5, 72, "[--]", 15},
+      {7, 64, "Opposing", 7},
+      {7, 72, "[++]", 15},
+      {9, 51, "Select Response  [", 7},
+      {9, 69, "1", 12},
+      {11, 48, "[ Input Values ]", 10},
+      {12, 50, "Resistance R1=", 7},
+      {13, 50, "Resistance R2=", 7},
+      {14, 50, "Resistance R3=", 7},
+      {15, 50, "Voltage V1=", 7},
+      {16, 50, "Voltage V2=", 7},
+      {18, 47, "Select: ", 15},
+      {18, 55, "[", 7},
+      {18, 56, "T", 12 + 128},
+      {18, 57, "]hevenin  [", 7},
+      {18, 68, "N", 12 + 128},
+      {18, 69, "]orton", 7},
+      {24, 28, kDoubleLine, 4},
+      {6, 12, "1kΩ  ", 15},
+      {6, 30, "1kΩ  ", 15},
+      {9, 25, "1kΩ  ", 15},
+      {11, 12, "10V  ", 15},
+      {11, 31, "5V  ", 15},
+  };
+  for (const Cell& c : cells) ExpectText(h, c.row, c.col, c.text, c.attr);
+  EXPECT_EQ(h.Text(24, 53, 1), " ");  // the double line covers the hint and no more
+}
+
+TEST(TheveninNorton, SourceAbove600VoltsOpensTheFieldAgain) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{.v1 = "601\r600", .v2 = "601\r5"});
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(Values(h).v1, 600);
+  EXPECT_EQ(Values(h).v2, 5);
+  EXPECT_EQ(h.Text(11, 12, 6), "600V  ");
+  EXPECT_EQ(h.Text(11, 31, 4), "5V  ");
+  EXPECT_EQ(h.machine.keyboard.Remaining(), 0u);
+}
+
+TEST(TheveninNorton, EchoesMegaohmsWithCapitalMAndMillivolts) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{.r1 = "2.2m", .v1 = "5m"});
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(Values(h).r1, 2200000);
+  EXPECT_EQ(Values(h).r1Text, "2.2M");
+  EXPECT_EQ(h.Text(6, 12, 7), "2.2MΩ  ");
+  EXPECT_EQ(Values(h).v1, 0.005f);
+  EXPECT_EQ(h.Text(11, 12, 5), "5mV  ");
+}
+
+// ---- The polarity prompt's help page -------------------------------------------------------
+
+TEST(TheveninNorton, HelpFromThePolarityPromptRestoresRowsAndBlanksRow25) {
+  for (const std::string& key : {ExtendedKey(59), std::string(";")}) {
+    Harness h;
+    h.machine.keyboard.Type("1");
+    h.machine.keyboard.Press(key);
+    h.machine.keyboard.Press(" ");  // leaves the help page
+    EXPECT_FALSE(h.Run());          // waits for the polarity key again
+    EXPECT_EQ(h.Text(25, 1, 80), std::string(80, ' '));
+    for (int col = 1; col <= 80; ++col) ASSERT_EQ(h.Attr(25, col), 7) << col;
+    ExpectText(h, 24, 31, "Press <F1> for Help", 12);
+    ExpectText(h, 4, 48, "[ Voltages ]", AttributeOf(10, 8));
+    ExpectText(h, 9, 69, "_", AttributeOf(20, 0));
+    EXPECT_EQ(h.program.timer.state(), Timer::State::kStopped);
+  }
+}
+
+TEST(TheveninNorton, ClockStandsStillAfterHelpUntilTheSolutionIsShown) {
+  enum class Until { kHelpClosed, kChoice, kSolution };
+  auto run = [](Until until) {
+    auto h = std::make_unique<Harness>();
+    ScriptedKeyboard& keys = h->machine.keyboard;
+    keys.Type("1");
+    keys.Press(ExtendedKey(59), 3);  // the clock has run on the prompt meanwhile
+    keys.Press(" ");
+    if (until != Until::kHelpClosed) {
+      keys.Press("x", 5);  // refused at the prompt; seconds pass
+      TypeProblem(keys, Problem{});
+    }
+    if (until == Until::kSolution) keys.Press("t", 5);
+    h->Run();
+    return h;
+  };
+  const std::string stoodAt = ClockText(*run(Until::kHelpClosed));
+  ASSERT_NE(stoodAt, std::string(13, ' '));
+
+  auto atChoice = run(Until::kChoice);
+  EXPECT_EQ(ClockText(*atChoice), stoodAt);
+  EXPECT_EQ(atChoice->program.timer.state(), Timer::State::kStopped);
+
+  auto solved = run(Until::kSolution);
+  EXPECT_NE(ClockText(*solved), stoodAt);
+  EXPECT_EQ(solved->program.timer.state(), Timer::State::kOn);
+}
+
+// ---- Currents, arrows and the equivalents ---------------------------------------------------
+
+TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "t");
+  EXPECT_FALSE(h.Run());  // waits in the result menu
+  const TheveninValues& v = Values(h);
+  EXPECT_EQ(v.i1, 0.0083333f);  // rounded to 7 decimal places
+  EXPECT_EQ(v.i2, 0.0066667f);
+  EXPECT_EQ(v.i3, 0.0016667f);
+  EXPECT_EQ(v.vth, 2.5f);
+  EXPECT_EQ(v.rth, 500.0f);
+  EXPECT_FLOAT_EQ(v.vr3, 1.6667f);
+
+  ExpectCurrents(h, " 8.333mA", " 6.666mA", " 1.666mA");
+  ExpectSigns(h, "+-+-");
+  ExpectArrows(h, {"←", "←", "↑"});
+
+  ExpectText(h, 21, 3, kTheveninBanner, AttributeOf(0, 6));
+  EXPECT_EQ(h.Text(18, 47, 8), std::string(8, ' '));
+  ExpectText(h, 18, 55, "[", 7);
+  ExpectText(h, 18, 56, "T", 12);
+  EXPECT_EQ(h.Text(18, 67, 8), std::string(8, ' '));
+  ExpectText(h, 18, 6, "2.50V    ", 12);
+  ExpectText(h, 17, 15, " 500.000Ω", 12);
+  ExpectText(h, 19, 33, "1.67V    ", 12);
+  ExpectText(h, 18, 33, "1kΩ  ", 15);
+
+  ExpectText(h, 25, 3, kThreeChoiceMenu, AttributeOf(0, 7));
+  EXPECT_EQ(h.program.problemCode, 11);
+  EXPECT_EQ(h.program.returnChoice, 1);
+}
+
+TEST(TheveninNorton, AidingCaseOneNortonPanel) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(Values(h).in, 0.005f);
+  EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);
+
+  ExpectText(h, 21, 3, kNortonBanner, AttributeOf(0, 6));
+  EXPECT_EQ(h.Text(18, 47, 19), std::string(19, ' '));
+  ExpectText(h, 18, 67, "[", 7);
+  ExpectText(h, 18, 68, "N", 12);
+  ExpectText(h, 19, 5, " 5mA", 12);
+  ExpectText(h, 18, 18, " 500.000Ω", 12);
+  ExpectText(h, 18, 33, "1kΩ  ", 15);
+  ExpectText(h, 19, 32, " 1.666mA", 12);
+}
+
+TEST(TheveninNorton, OpposingCaseThreeVoltageWithEitherSourceLarger) {
+  struct Case {
+    std::string v1, v2;
+    float i1, i2, i3;
+    std::string shownI1, shownI2;
+  };
+  const Case cases[] = {
+      {"10", "5", 0.005f, 0, 0.005f, " 5mA", " 0nA"},  // Vth = |V1 - t|
+      {"5", "10", 0, 0.005f, 0.005f, " 0nA", " 5mA"},  // Vth = V1 + t
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v1 + "/" + c.v2);
+    Harness h;
+    TypeFromMainMenu(h.machine.keyboard, Problem{.polarity = "3", .v1 = c.v1, .v2 = c.v2}, "t");
+    h.Run();
+    EXPECT_EQ(Values(h).i1, c.i1);
+    EXPECT_EQ(Values(h).i2, c.i2);
+    EXPECT_EQ(Values(h).i3, c.i3);
+    EXPECT_EQ(Values(h).vth, 7.5f);
+    ExpectCurrents(h, c.shownI1, c.shownI2, " 5mA");
+    ExpectSigns(h, "-++-");
+    ExpectNoArrows(h);  // two currents are equal: no row of the arrow table holds
+    ExpectText(h, 18, 6, "7.50V    ", 12);
+  }
+}
+
+TEST(TheveninNorton, ArrowsCompareCurrentsInAmperesNotInTheirDisplayUnits) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard,
+                   Problem{.r1 = "10", .r2 = "10", .r3 = "10", .v1 = "16", .v2 = "4"}, "n");
+  h.Run();
+  EXPECT_EQ(Values(h).i1, 1.2f);
+  EXPECT_EQ(Values(h).i2, 0.8f);
+  ExpectCurrents(h, " 1.2A", " 800mA", " 400mA");
+  ExpectArrows(h, {"←", "←", "↑"});  // I1 > I2 although 1.2 < 800
+}
+
+TEST(TheveninNorton, OpposingCaseFourWithI2LargestPointsTheArrowsOfPatternC) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{.polarity = "4", .r2 = "2k", .v1 = "2", .v2 = "10"},
+                   "t");
+  h.Run();
+  const TheveninValues& v = Values(h);
+  EXPECT_EQ(v.i1, 0.0008f);
+  EXPECT_EQ(v.i2, 0.0036f);
+  EXPECT_EQ(v.i3, 0.0028f);
+  ExpectCurrents(h, " 800µA", " 3.6mA", " 2.8mA");
+  ExpectSigns(h, "+--+");
+  ExpectArrows(h, {"→", "→", "↑"});
+}
+
+TEST(TheveninNorton, ChoiceRefusesOtherKeysWithTheTuneAndTakesLowerCase) {
+  const std::size_t plain = TonesAfterChoiceKeys({});
+  const std::size_t refused = TonesAfterChoiceKeys({ExtendedKey(59), ExtendedKey(72), "x"});
+  EXPECT_EQ(refused - plain, 3 * 2u);  // one two-note blip per refused key
+}
+
+TEST(SelectArrowPattern, FirstHoldingRowOfTheTableWithStrictComparisons) {
+  using enum ArrowPattern;
+  struct Case {
+    std::string polarity;
+    float i1, i2, i3;
+    std::optional<ArrowPattern> pattern;
+  };
+  const Case cases[] = {
+      {"1", 2, 1, 9, kD},           {"1", 1, 2, 0, kB},
+      {"1", 1, 1, 5, std::nullopt}, {"2", 1, 2, 0.5f, kC},
+      {"2", 1, 2, 3, std::nullopt}, {"2", 2, 1, 9, kA},
+      {"3", 1, 1, 2, kE},           {"3", 3, 1, 2, kA},
+      {"3", 1, 3, 2, kB},           {"3", 0.005f, 0, 0.005f, std::nullopt},
+      {"4", 1, 1, 2, kF},           {"4", 1, 3, 2, kC},
+      {"4", 3, 1, 2, kD},           {"4", 2, 2, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SelectArrowPattern(c.polarity, c.i1, c.i2, c.i3), c.pattern)
+        << c.polarity << ": " << c.i1 << " " << c.i2 << " " << c.i3;
+  }
+}
+
+// ---- Repeat ----------------------------------------------------------------------------------
+
+TEST(TheveninNorton, RepeatWaitsAtThePolarityPromptOverThePreviousSolution) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
+  h.machine.keyboard.Type("r");
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(Values(h).repeatFlag, 77);
+  EXPECT_EQ(h.Text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(h.Attr(25, 40), 7);
+  ExpectText(h, 9, 69, "_", AttributeOf(20, 0));
+  ExpectText(h, 24, 31, "Press <F1> for Help", 12);
+  ExpectCurrents(h, " 8.333mA", " 6.666mA", " 1.666mA");
+  ExpectText(h, 19, 5, " 5mA", 12);
+}
+
+TEST(TheveninNorton, RepeatLeavesTheInputBoxAndOpensEachFieldAgain) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
+  h.machine.keyboard.Type("r3");
+  h.machine.keyboard.Type("2k\r");
+  EXPECT_FALSE(h.Run());  // R2's field is open
+  ExpectText(h, 6, 12, "2kΩ  ", 15);
+  EXPECT_EQ(h.Text(14, 67, 2), "1k");  // R3's field of the last pass: the box is not redrawn
+  ExpectText(h, 9, 69, "3", 12);
+}
+
+TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
+  h.machine.keyboard.Type("r");
+  TypeProblem(h.machine.keyboard, Problem{.polarity = "3"});
+  h.machine.keyboard.Type("t");
+  EXPECT_FALSE(h.Run());
+  ExpectCurrents(h, " 5mA", " 0nA", " 5mA");
+  ExpectSigns(h, "-++-");
+  ExpectArrows(h, {"←", "←", "↑"});  // from the first pass
+  ExpectText(h, 21, 3, kTheveninBanner, AttributeOf(0, 6));
+  ExpectText(h, 18, 56, "T", 12);
+  ExpectText(h, 18, 6, "7.50V    ", 12);
+}
+
+// ---- Failures ----------------------------------------------------------------------------------
+
+// A first pass of case 1, then a repeat with R2 = R3 = 0: the lines that divide by R2 + R3,
+// Rp + R2, Rth + R3, Rth and R3 fail and keep what the first pass computed.
+void TypeZeroLoadRepeat(ScriptedKeyboard& keys) {
+  TypeFromMainMenu(keys, Problem{}, "n");
+  keys.Type("r");
+  TypeProblem(keys, Problem{.r2 = "00", .r3 = "00"});
+}
+
+TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndKeepThePreviousCurrents) {
+  Harness h;
+  TypeZeroLoadRepeat(h.machine.keyboard);
+  EXPECT_FALSE(h.Run());  // waits at the choice
+  ExpectText(h, 25, 14, kErrorLine, 15);
+  const TheveninValues& v = Values(h);
+  EXPECT_EQ(v.i1, 0.0116667f);  // (10 + t of the last pass) / (Rp of the last pass + R1)
+  EXPECT_EQ(v.i2, 0.0066667f);  // kept
+  EXPECT_EQ(v.i3, 0.0016667f);  // kept
+  EXPECT_EQ(v.vth, 5.0f);
+  EXPECT_EQ(v.rth, 0.0f);
+  ExpectCurrents(h, " 11.66mA", " 6.666mA", " 1.666mA");
+}
+
+TEST(TheveninNorton, NortonCurrentOfAFailedDivisionIsShownInItsUnit) {
+  Harness h;
+  TypeZeroLoadRepeat(h.machine.keyboard);
+  h.machine.keyboard.Type("n");
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(Values(h).in, 0.005f);             // Vth / 0 failed
+  EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);  // 0 / 0 failed
+  ExpectText(h, 19, 5, " 5mA", 12);
+  ExpectText(h, 19, 32, " 1.666mA", 12);
+  ExpectText(h, 18, 18, "   0.000Ω", 12);
+}
+
+}  // namespace
+}  // namespace orvex::testing
