@@ -405,6 +405,17 @@ TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
   ExpectText(h, 18, 6, "7.50V    ", 12);
 }
 
+TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
+  h.machine.keyboard.Type("r");
+  TypeProblem(h.machine.keyboard, Problem{});
+  h.machine.keyboard.Type("nm11");
+  EXPECT_FALSE(h.Run());  // R1's field is open
+  EXPECT_EQ(Values(h).repeatFlag, 0);
+  ExpectText(h, 11, 48, "[ Input Values ]", 10);
+}
+
 // ---- Failures ----------------------------------------------------------------------------------
 
 // A first pass of case 1, then a repeat with R2 = R3 = 0: the lines that divide by R2 + R3,
