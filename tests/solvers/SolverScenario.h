@@ -21,9 +21,11 @@
 
 namespace orvex::testing {
 
-// Stores a whole-screen picture made of one repeated cell at page-library cell
-// `startCell`, so that the picture's own cells can be told from what a screen writes.
-inline void InstallPicture(HeadlessMachine& machine, int startCell, CellWord cell) {
+// Stores a picture made of one repeated cell at page-library cell `startCell`, so that the
+// picture's own cells can be told from what a screen writes: the whole screen, or `rows`
+// rows of `cols` cells for a smaller rectangle.
+inline void InstallPicture(HeadlessMachine& machine, int startCell, CellWord cell, int rows = kRows,
+                           int cols = kCols) {
   std::vector<std::uint8_t>& bytes = machine.files.files[kPageLibraryFile];
   bytes.resize(kPageLibraryOffset + kPageLibraryBytes, 0);
   std::size_t at = kPageLibraryOffset + 2 * static_cast<std::size_t>(startCell - 1);
@@ -31,9 +33,9 @@ inline void InstallPicture(HeadlessMachine& machine, int startCell, CellWord cel
     bytes[at++] = static_cast<std::uint8_t>(word & 0xFF);
     bytes[at++] = static_cast<std::uint8_t>(word >> 8);
   };
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= rows; ++row) {
     put(kRunMark);
-    put(kCols);
+    put(static_cast<CellWord>(cols));
     put(cell);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "SolverScenario.h"
 #include "screen/Cp437.h"
 #include "screen/Keys.h"
 #include "solvers/TheveninSolutions.h"
@@ -61,6 +62,27 @@ int Cells(const std::string& utf8) {
 void ExpectText(const Harness& h, int row, int col, const std::string& text, int attr) {
   EXPECT_EQ(h.Text(row, col, Cells(text)), text) << row << "," << col;
   EXPECT_EQ(h.Attr(row, col), attr) << row << "," << col;
+}
+
+constexpr CellWord kTheveninCell = MakeCell('T', 0x20);
+constexpr CellWord kNortonCell = MakeCell('N', 0x30);
+
+// The circuit picture and the two equivalents as recognisable cells.
+void InstallPictures(HeadlessMachine& machine) {
+  InstallPicture(machine, page::kTheveninNorton, kPictureCell);
+  InstallPicture(machine, page::kTheveninEquivalent, kTheveninCell, 6, 39);
+  InstallPicture(machine, page::kNortonEquivalent, kNortonCell, 6, 39);
+}
+
+// The equivalent's picture fills rows 15-20, columns 3-41 and no more.
+void ExpectEquivalentPicture(const Harness& h, CellWord cell) {
+  const Screen& s = h.program.screen;
+  EXPECT_EQ(s.At(15, 3), cell);
+  EXPECT_EQ(s.At(20, 41), cell);
+  EXPECT_EQ(s.At(16, 41), cell);
+  EXPECT_EQ(s.At(14, 3), kPictureCell);
+  EXPECT_EQ(s.At(15, 42), kPictureCell);
+  EXPECT_EQ(s.At(20, 2), kPictureCell);
 }
 
 const TheveninValues& Values(Harness& h) {
@@ -190,9 +212,18 @@ TEST(TheveninNorton, EchoesMegaohmsWithCapitalMAndMillivolts) {
 
 // ---- The polarity prompt's help page -------------------------------------------------------
 
+TEST(TheveninNorton, HelpPageFromThePolarityPromptThenTheProblemGoesOn) {
+  CheckHelpPage("1", page::kTheveninNorton, page::kHelpPolarity,
+                "1" + Entries({"1k", "1k", "1k", "10", "5"}) + "t", [](const Harness& h) {
+                  ExpectCurrents(h, " 8.333mA", " 6.666mA", " 1.666mA");
+                  ExpectText(h, 18, 56, "T", 12);
+                });
+}
+
 TEST(TheveninNorton, HelpFromThePolarityPromptRestoresRowsAndBlanksRow25) {
   for (const std::string& key : {ExtendedKey(59), std::string(";")}) {
     Harness h;
+    InstallPictures(h.machine);
     h.machine.keyboard.Type("1");
     h.machine.keyboard.Press(key);
     h.machine.keyboard.Press(" ");  // leaves the help page
@@ -202,6 +233,7 @@ TEST(TheveninNorton, HelpFromThePolarityPromptRestoresRowsAndBlanksRow25) {
     ExpectText(h, 24, 31, "Press <F1> for Help", 12);
     ExpectText(h, 4, 48, "[ Voltages ]", AttributeOf(10, 8));
     ExpectText(h, 9, 69, "_", AttributeOf(20, 0));
+    EXPECT_EQ(h.program.screen.At(24, 80), kPictureCell);
     EXPECT_EQ(h.program.timer.state(), Timer::State::kStopped);
   }
 }
@@ -238,6 +270,7 @@ TEST(TheveninNorton, ClockStandsStillAfterHelpUntilTheSolutionIsShown) {
 
 TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel) {
   Harness h;
+  InstallPictures(h.machine);
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "t");
   EXPECT_FALSE(h.Run());  // waits in the result menu
   const TheveninValues& v = Values(h);
@@ -253,6 +286,7 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
   ExpectArrows(h, {"←", "←", "↑"});
 
   ExpectText(h, 21, 3, kTheveninBanner, AttributeOf(0, 6));
+  ExpectEquivalentPicture(h, kTheveninCell);
   EXPECT_EQ(h.Text(18, 47, 8), std::string(8, ' '));
   ExpectText(h, 18, 55, "[", 7);
   ExpectText(h, 18, 56, "T", 12);
@@ -269,12 +303,14 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
 
 TEST(TheveninNorton, AidingCaseOneNortonPanel) {
   Harness h;
+  InstallPictures(h.machine);
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
   EXPECT_FALSE(h.Run());
   EXPECT_EQ(Values(h).in, 0.005f);
   EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);
 
   ExpectText(h, 21, 3, kNortonBanner, AttributeOf(0, 6));
+  ExpectEquivalentPicture(h, kNortonCell);
   EXPECT_EQ(h.Text(18, 47, 19), std::string(19, ' '));
   ExpectText(h, 18, 67, "[", 7);
   ExpectText(h, 18, 68, "N", 12);
@@ -429,7 +465,9 @@ void TypeZeroLoadRepeat(ScriptedKeyboard& keys) {
 TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndKeepThePreviousCurrents) {
   Harness h;
   TypeZeroLoadRepeat(h.machine.keyboard);
-  EXPECT_FALSE(h.Run());  // waits at the choice
+  ErrorLineCounter errors(h.program.screen);
+  EXPECT_FALSE(h.Run());       // waits at the choice
+  EXPECT_EQ(errors.count, 4);  // t and Rp of I1, then I2 and I3
   ExpectText(h, 25, 14, kErrorLine, 15);
   const TheveninValues& v = Values(h);
   EXPECT_EQ(v.i1, 0.0116667f);  // (10 + t of the last pass) / (Rp of the last pass + R1)
@@ -444,7 +482,9 @@ TEST(TheveninNorton, NortonCurrentOfAFailedDivisionIsShownInItsUnit) {
   Harness h;
   TypeZeroLoadRepeat(h.machine.keyboard);
   h.machine.keyboard.Type("n");
+  ErrorLineCounter errors(h.program.screen);
   EXPECT_FALSE(h.Run());
+  EXPECT_EQ(errors.count, 4 + 2);              // In and IR3 as well
   EXPECT_EQ(Values(h).in, 0.005f);             // Vth / 0 failed
   EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);  // 0 / 0 failed
   ExpectText(h, 19, 5, " 5mA", 12);
