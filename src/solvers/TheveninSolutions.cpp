@@ -238,7 +238,7 @@ Entry TheveninSolutions(Program& p) {
   } else {
     TheveninPanel(p, v);
   }
-  return HandOver(p, problem::kTheveninNorton, 1, Entry::kResultMenu3);
+  return HandOver(p, problem::kTheveninNorton, 1, Entry::kResultMenu3, 24);
 }
 
 }  // namespace orvex
