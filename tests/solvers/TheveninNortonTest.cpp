@@ -434,6 +434,9 @@ TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
   h.machine.keyboard.Type("t");
   EXPECT_FALSE(h.Run());
   ExpectCurrents(h, " 5mA", " 0nA", " 5mA");
+  // No tail of the first pass's longer texts (" 8.333mA") stands beside the new ones.
+  EXPECT_EQ(h.Text(7, 10, 8), " 5mA    ");
+  EXPECT_EQ(h.Text(7, 28, 8), " 0nA    ");
   ExpectSigns(h, "-++-");
   ExpectArrows(h, {"←", "←", "↑"});  // from the first pass
   ExpectText(h, 21, 3, kTheveninBanner, AttributeOf(0, 6));
