@@ -7,6 +7,9 @@
 
 namespace orvex {
 
+// The usual width of a ShowCurrent text: six characters of number and a two-letter unit.
+inline constexpr int kCurrentTextWidth = 8;
+
 // The first six characters of the number's text (never fewer than its integer part, and
 // an exponent form whole), then "nA", "µA", "mA" or "A".
 void ShowCurrent(Screen& screen, int row, int col, int fg, int bg, float& value);
