@@ -105,7 +105,7 @@ expect_clean_end 0
 
 # The key texts of keys sent as escape sequences, as orvex-keys shows them from row 4 on.
 start "$BIN/orvex-keys"
-wait_for "orvex-keys" 10
+wait_for "Press Esc twice or Ctrl+C to leave." 10
 for key in F1 M-n C-Left Home DC BSpace Escape End C-Right Enter A; do
   $T send-keys -t smoke "$key"
   sleep 0.2  # keeps each key apart, so that Escape is a key of its own
