@@ -44,8 +44,11 @@ SavedTerminal gSaved;
 // ordinary course (termination, or a core dump for a crash).
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                   SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction gPreviousEnding[std::size(kEndingSignals)];
-struct sigaction gPreviousResize;
+// Every signal whose handling changes while the terminal is ours (ncurses adds a handler for
+// SIGTSTP); their dispositions from before are put back at the end.
+constexpr int kHandledSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,  SIGSEGV, SIGABRT,
+                                   SIGBUS,  SIGFPE, SIGILL, SIGWINCH, SIGTSTP};
+struct sigaction gPrevious[std::size(kHandledSignals)];
 
 void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -79,24 +82,27 @@ void OnResize(int) {
   errno = savedErrno;
 }
 
+void SaveDispositions() {
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    sigaction(kHandledSignals[i], nullptr, &gPrevious[i]);
+  }
+}
+
+void RestoreDispositions() {
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    sigaction(kHandledSignals[i], &gPrevious[i], nullptr);
+  }
+}
+
 void InstallHandlers() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = OnEndingSignal;
   action.sa_flags = SA_RESETHAND;
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &action, &gPreviousEnding[i]);
-  }
+  for (int signal : kEndingSignals) sigaction(signal, &action, nullptr);
   action.sa_handler = OnResize;
   action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, &gPreviousResize);
-}
-
-void RemoveHandlers() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &gPreviousEnding[i], nullptr);
-  }
-  sigaction(SIGWINCH, &gPreviousResize, nullptr);
+  sigaction(SIGWINCH, &action, nullptr);
 }
 
 void OpenWakePipe() {
@@ -231,10 +237,15 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalError("ORVEX needs a terminal");
   }
+  OpenWakePipe();
   UseUtf8Characters();
   tcgetattr(STDIN_FILENO, &gSaved.modes);
+  SaveDispositions();
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw TerminalError("unknown terminal type; check TERM");
+  if (screen_ == nullptr) {
+    CloseWakePipe();
+    throw TerminalError("unknown terminal type; check TERM");
+  }
   set_term(screen_);
   MakeRaw();
   typeahead(-1);  // never cut a screen update short because keys are waiting
@@ -244,7 +255,6 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
   cursorStyles_[1] = styles.underline;
   cursorStyles_[2] = styles.block;
   PrepareRestore(styles.own);
-  OpenWakePipe();
   gSaved.active = 1;
   InstallHandlers();
   CheckSize();
@@ -264,7 +274,7 @@ Terminal::~Terminal() {
   delscreen(screen_);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &gSaved.modes);
   gSaved.active = 0;
-  RemoveHandlers();
+  RestoreDispositions();
   CloseWakePipe();
 }
 

@@ -67,11 +67,14 @@ expect_clean_end() {
   return 0
 }
 
+# How many screen lines carry colour (SGR foreground or background codes).
+colour_codes() { $T capture-pane -p -e -t smoke | grep -cE "$(printf '\033')\[([0-9;]*;)?(3|4|9|10)[0-7]m"; }
+
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 LANG=C.UTF-8 $T new-session -d -x 80 -y 25 -s smoke "env LANG=C.UTF-8 PS1='$ ' sh" ||
   fail "tmux could not start a session"
-$T send-keys -t smoke "stty -g > $WORK/before" Enter
+$T send-keys -t smoke "ulimit -c 0; stty -g > $WORK/before" Enter
 sleep 0.3
 
 # The main menu after the title screen.
@@ -84,6 +87,7 @@ expect_cells 12 25 " [6] Return to System"
 expect_cells 14 25 "     Select Response  [_]"
 expect_cells 24 26 "     Press <F1> for Help    "
 expect_format '#{alternate_on}' 1
+[ "$(colour_codes)" -gt 0 ] || fail "no colours shown"
 
 # Waiting costs nothing: a busy loop would use about 3 s of CPU here.
 pid=$(cat "$WORK/pid")
@@ -138,5 +142,19 @@ start "$BIN/orvex"
 wait_for "DC NETWORK CIRCUITS" 30
 kill -TERM "$(cat "$WORK/pid")"
 expect_clean_end 143
+
+# A crash signal gives the terminal back too, then takes its course.
+start "$BIN/orvex"
+wait_for "Press <F1> for Help" 30
+kill -SEGV "$(cat "$WORK/pid")"
+expect_clean_end 139
+
+# NO_COLOR: the same menu without colours.
+start "env NO_COLOR=1 $BIN/orvex"
+wait_for "Press <F1> for Help" 30
+expect_cells 5 31 "DC NETWORK CIRCUITS"
+[ "$(colour_codes)" -eq 0 ] || fail "colours shown although NO_COLOR is set"
+$T send-keys -t smoke 6
+expect_clean_end 0
 
 echo "terminal smoke test passed"
