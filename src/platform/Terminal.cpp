@@ -44,11 +44,11 @@ SavedTerminal gSaved;
 // ordinary course (termination, or a core dump for a crash).
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                   SIGABRT, SIGBUS, SIGFPE, SIGILL};
-// Every signal whose handling changes while the terminal is ours (ncurses adds a handler for
-// SIGTSTP); their dispositions from before are put back at the end.
-constexpr int kHandledSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,  SIGSEGV, SIGABRT,
-                                   SIGBUS,  SIGFPE, SIGILL, SIGWINCH, SIGTSTP};
-struct sigaction gPrevious[std::size(kHandledSignals)];
+// The dispositions found at the start are put back at the end: those of the ending signals,
+// of SIGWINCH, and of SIGTSTP (for which ncurses installs a handler of its own).
+struct sigaction gPreviousEnding[std::size(kEndingSignals)];
+struct sigaction gPreviousResize;
+struct sigaction gPreviousSuspend;
 
 void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -83,15 +83,19 @@ void OnResize(int) {
 }
 
 void SaveDispositions() {
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], nullptr, &gPrevious[i]);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &gPreviousEnding[i]);
   }
+  sigaction(SIGWINCH, nullptr, &gPreviousResize);
+  sigaction(SIGTSTP, nullptr, &gPreviousSuspend);
 }
 
 void RestoreDispositions() {
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &gPrevious[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], &gPreviousEnding[i], nullptr);
   }
+  sigaction(SIGWINCH, &gPreviousResize, nullptr);
+  sigaction(SIGTSTP, &gPreviousSuspend, nullptr);
 }
 
 void InstallHandlers() {
@@ -99,7 +103,11 @@ void InstallHandlers() {
   sigemptyset(&action.sa_mask);
   action.sa_handler = OnEndingSignal;
   action.sa_flags = SA_RESETHAND;
-  for (int signal : kEndingSignals) sigaction(signal, &action, nullptr);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    // A signal ignored when we started (nohup, a background job) stays ignored.
+    if (gPreviousEnding[i].sa_handler == SIG_IGN) continue;
+    sigaction(kEndingSignals[i], &action, nullptr);
+  }
   action.sa_handler = OnResize;
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
@@ -176,9 +184,9 @@ CursorStyles FindCursorStyles() {
   std::string_view term = termVariable ? termVariable : "";
   std::string set = Capability("Ss");
   if (!set.empty()) {
-    std::string reset = Capability("Se");
-    if (reset.empty()) reset = tiparm(set.c_str(), 0);
-    return {reset, tiparm(set.c_str(), 4), tiparm(set.c_str(), 2)};
+    // Style 0 brings back the shape the user configured; terminfo's Se often names a fixed
+    // shape (a steady block) instead.
+    return {tiparm(set.c_str(), 0), tiparm(set.c_str(), 4), tiparm(set.c_str(), 2)};
   }
   if (TakesCursorStyle(term)) return {"\x1b[0 q", "\x1b[4 q", "\x1b[2 q"};
   if (StartsWith(term, "linux")) return {"\x1b[?0c", "\x1b[?2c", "\x1b[?6c"};
