@@ -1,16 +1,446 @@
 #include "platform/Terminal.h"
 
-// Placeholder until the ncurses terminal lands: no output, no keys.
-namespace orvex {
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
-Terminal::Terminal(Clock& clock) : clock_(clock) {}
-Terminal::~Terminal() = default;
-void Terminal::Present(const CellArray&, const CursorState&) {}
-std::string Terminal::Poll() {
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "screen/Cp437.h"
+
+namespace orvex {
+namespace {
+
+constexpr double kEscapeDelay = 0.025;  // an Esc with nothing after it for this long is Esc
+constexpr const char* kSizeMessage = "ORVEX needs a terminal of at least 80 columns and 25 rows";
+
+// What the signal handlers need to give the terminal back: it has to be ready before any
+// signal can come, and async-signal-safe to use (plain bytes and a termios record).
+struct SavedTerminal {
+  termios modes{};
+  char restore[512] = {};
+  std::size_t restoreLength = 0;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+  volatile sig_atomic_t active = 0;
+};
+SavedTerminal gSaved;
+
+// Signals that end the program: the terminal is given back, then the signal takes its
+// ordinary course (termination, or a core dump for a crash).
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                  SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// The dispositions found at the start are put back at the end: those of the ending signals,
+// of SIGWINCH, and of SIGTSTP (for which ncurses installs a handler of its own).
+struct sigaction gPreviousEnding[std::size(kEndingSignals)];
+struct sigaction gPreviousResize;
+struct sigaction gPreviousSuspend;
+
+void WriteAll(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void RestoreForSignal() {
+  if (!gSaved.active) return;
+  gSaved.active = 0;
+  WriteAll(gSaved.restore, gSaved.restoreLength);
+  tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.modes);
+}
+
+void OnEndingSignal(int signal) {
+  RestoreForSignal();
+  // The handler was reset to the default on entry; the signal is blocked until we return.
+  raise(signal);
+}
+
+void OnResize(int) {
+  int savedErrno = errno;
+  char byte = 'w';
+  if (write(gSaved.wakeWrite, &byte, 1) < 0) {
+    // The pipe is full: a wake-up is already pending.
+  }
+  errno = savedErrno;
+}
+
+void SaveDispositions() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &gPreviousEnding[i]);
+  }
+  sigaction(SIGWINCH, nullptr, &gPreviousResize);
+  sigaction(SIGTSTP, nullptr, &gPreviousSuspend);
+}
+
+void RestoreDispositions() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], &gPreviousEnding[i], nullptr);
+  }
+  sigaction(SIGWINCH, &gPreviousResize, nullptr);
+  sigaction(SIGTSTP, &gPreviousSuspend, nullptr);
+}
+
+void InstallHandlers() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = OnEndingSignal;
+  action.sa_flags = SA_RESETHAND;
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    // A signal ignored when we started (nohup, a background job) stays ignored.
+    if (gPreviousEnding[i].sa_handler == SIG_IGN) continue;
+    sigaction(kEndingSignals[i], &action, nullptr);
+  }
+  action.sa_handler = OnResize;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
+void OpenWakePipe() {
+  int fds[2];
+  if (pipe(fds) != 0) throw TerminalError("cannot create a pipe");
+  for (int fd : fds) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  gSaved.wakeRead = fds[0];
+  gSaved.wakeWrite = fds[1];
+}
+
+void CloseWakePipe() {
+  close(gSaved.wakeRead);
+  close(gSaved.wakeWrite);
+  gSaved.wakeRead = gSaved.wakeWrite = -1;
+}
+
+// ncursesw needs a UTF-8 character type to show the code page's glyphs. Only the character
+// type is taken from the environment: number formats must stay those of the C locale.
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8")) return;
+  std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// Keys arrive byte by byte, untranslated: no signals from Ctrl+C or Ctrl+Z, no flow control,
+// Enter stays 13.
+void MakeRaw() {
+  raw();
+  noecho();
+  nonl();
+  termios modes{};
+  tcgetattr(STDIN_FILENO, &modes);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// Terminals that take the DECSCUSR cursor style control even when their terminfo entry does
+// not say so (tmux passes it on to the terminal it runs in).
+bool TakesCursorStyle(std::string_view term) {
+  constexpr std::string_view kFamilies[] = {
+      "xterm", "tmux",  "screen", "rxvt-unicode", "vte",    "gnome", "konsole", "alacritty",
+      "foot",  "kitty", "st-",    "wezterm",      "mintty", "iterm", "contour"};
+  return std::any_of(std::begin(kFamilies), std::end(kFamilies),
+                     [&](std::string_view family) { return StartsWith(term, family); });
+}
+
+struct CursorStyles {
+  std::string own, underline, block;  // all empty when the terminal has no such control
+};
+
+CursorStyles FindCursorStyles() {
+  const char* termVariable = std::getenv("TERM");
+  std::string_view term = termVariable ? termVariable : "";
+  std::string set = Capability("Ss");
+  if (!set.empty()) {
+    // Style 0 brings back the shape the user configured; terminfo's Se often names a fixed
+    // shape (a steady block) instead.
+    return {tiparm(set.c_str(), 0), tiparm(set.c_str(), 4), tiparm(set.c_str(), 2)};
+  }
+  if (TakesCursorStyle(term)) return {"\x1b[0 q", "\x1b[4 q", "\x1b[2 q"};
+  if (StartsWith(term, "linux")) return {"\x1b[?0c", "\x1b[?2c", "\x1b[?6c"};
   return {};
 }
+
+// The bytes that give the terminal back from a signal handler, where ncurses cannot run.
+void PrepareRestore(const std::string& ownCursorStyle) {
+  std::string bytes =
+      Capability("sgr0") + ownCursorStyle + Capability("cnorm") + Capability("rmcup");
+  gSaved.restoreLength = std::min(bytes.size(), sizeof gSaved.restore);
+  std::memcpy(gSaved.restore, bytes.data(), gSaved.restoreLength);
+}
+
+// PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) as curses colours.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+struct CellStyle {
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  bool hidden = false;  // shows as a blank
+};
+
+// How a monochrome adapter shows an attribute byte: 0 on 0 hidden, a dark foreground on a
+// lit background reversed, foreground 1 underlined, bit 3 bright, bit 7 blinking.
+CellStyle MonochromeStyle(int attribute) {
+  CellStyle style;
+  int foreground = attribute & 7;
+  int background = (attribute >> 4) & 7;
+  if ((attribute & 0x77) == 0) style.hidden = true;
+  if (foreground == 0 && background != 0) style.attributes |= A_REVERSE;
+  if (foreground == 1 && background == 0) style.attributes |= A_UNDERLINE;
+  if (attribute & 8) style.attributes |= A_BOLD;
+  if (attribute & 0x80) style.attributes |= A_BLINK;
+  return style;
+}
+
+CellStyle ColourStyle(int attribute, int colourCount) {
+  CellStyle style;
+  int foreground = attribute & 15;
+  int background = (attribute >> 4) & 7;
+  if (colourCount < 16) {
+    if (foreground & 8) style.attributes |= A_BOLD;
+    foreground &= 7;
+  }
+  style.pair = static_cast<short>(foreground + colourCount * background);
+  if (attribute & 0x80) style.attributes |= A_BLINK;
+  return style;
+}
+
+}  // namespace
+
+Terminal::Terminal(Clock& clock) : clock_(clock) {
+  if (gSaved.active) throw TerminalError("the terminal is already in use");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw TerminalError("ORVEX needs a terminal");
+  }
+  OpenWakePipe();
+  UseUtf8Characters();
+  tcgetattr(STDIN_FILENO, &gSaved.modes);
+  SaveDispositions();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    CloseWakePipe();
+    throw TerminalError("unknown terminal type; check TERM");
+  }
+  set_term(screen_);
+  MakeRaw();
+  typeahead(-1);  // never cut a screen update short because keys are waiting
+  SetUpColours();
+  CursorStyles styles = FindCursorStyles();
+  cursorStyles_[0] = styles.own;
+  cursorStyles_[1] = styles.underline;
+  cursorStyles_[2] = styles.block;
+  PrepareRestore(styles.own);
+  gSaved.active = 1;
+  InstallHandlers();
+  CheckSize();
+  if (tooSmall_) {
+    // Ask the terminal to make itself large enough; many terminals do.
+    char request[32];
+    int length = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", std::max(LINES, kRows),
+                               std::max(COLS, kCols));
+    WriteAll(request, static_cast<std::size_t>(length));
+  }
+}
+
+Terminal::~Terminal() {
+  endwin();
+  std::fflush(stdout);
+  if (cursorStyle_ > 0) SendCursorStyle(0);
+  delscreen(screen_);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &gSaved.modes);
+  gSaved.active = 0;
+  RestoreDispositions();
+  CloseWakePipe();
+}
+
+void Terminal::SetUpColours() {
+  const char* noColour = std::getenv("NO_COLOR");
+  monochrome_ = (noColour && *noColour) || !has_colors();
+  if (monochrome_) return;
+  start_color();
+  colourCount_ = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8) ? 16 : 8;
+  if (COLORS < 8 || COLOR_PAIRS < 8 * 8) {
+    monochrome_ = true;
+    return;
+  }
+  // Pair 0 (black on black) cannot be defined; it is set through the default colours.
+  assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < colourCount_; ++foreground) {
+      int pair = foreground + colourCount_ * background;
+      if (pair == 0) continue;
+      short colour = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
+      init_pair(static_cast<short>(pair), colour, kCursesColour[background]);
+    }
+  }
+}
+
+void Terminal::DrawCell(int index, CellWord cell) {
+  CellStyle style =
+      monochrome_ ? MonochromeStyle(CellAttr(cell)) : ColourStyle(CellAttr(cell), colourCount_);
+  wchar_t text[2] = {L' ', L'\0'};
+  if (!style.hidden) {
+    text[0] = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(CellChar(cell))));
+  }
+  cchar_t shown;
+  setcchar(&shown, text, style.attributes, style.pair, nullptr);
+  // The bottom-right cell of the terminal reports an error (the cursor cannot advance past
+  // it) but is drawn all the same.
+  mvwadd_wch(stdscr, index / kCols, index % kCols, &shown);
+}
+
+void Terminal::ShowCursor(const CursorState& cursor) {
+  wmove(stdscr, std::clamp(cursor.row, 1, kRows) - 1, std::clamp(cursor.col, 1, kCols) - 1);
+  curs_set(cursor.visible ? 1 : 0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  std::fflush(stdout);
+  // Scan lines from 6 on are the underline; a cursor starting higher is the block.
+  if (cursor.visible) SendCursorStyle(cursor.startLine >= 6 ? 1 : 2);
+}
+
+void Terminal::SendCursorStyle(int style) {
+  if (style == cursorStyle_ || cursorStyles_[style].empty()) return;
+  WriteAll(cursorStyles_[style].data(), cursorStyles_[style].size());
+  cursorStyle_ = style;
+}
+
+void Terminal::ShowSizeMessage() {
+  std::string_view text = kSizeMessage;
+  int column = std::max(0, (COLS - static_cast<int>(text.size())) / 2);
+  CellStyle style = monochrome_ ? MonochromeStyle(7) : ColourStyle(7, colourCount_);
+  wattr_set(stdscr, style.attributes, style.pair, nullptr);
+  mvwaddnstr(stdscr, LINES / 2, column, text.data(), std::min<int>(COLS, text.size()));
+  wattr_set(stdscr, A_NORMAL, 0, nullptr);
+  curs_set(0);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void Terminal::Redraw() {
+  clearok(curscr, TRUE);
+  werase(stdscr);
+  needFullDraw_ = true;
+  if (tooSmall_) {
+    ShowSizeMessage();
+    return;
+  }
+  for (int i = 0; i < kCells; ++i) DrawCell(i, cells_[static_cast<std::size_t>(i)]);
+  needFullDraw_ = false;
+  ShowCursor(cursor_);
+}
+
+void Terminal::CheckSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  tooSmall_ = LINES < kRows || COLS < kCols;
+  Redraw();
+}
+
+void Terminal::TakeSignals() {
+  char bytes[64];
+  bool resized = false;
+  while (read(gSaved.wakeRead, bytes, sizeof bytes) > 0) resized = true;
+  if (resized) CheckSize();
+}
+
+void Terminal::Present(const CellArray& cells, const CursorState& cursor) {
+  TakeSignals();
+  if (!tooSmall_) {
+    for (int i = 0; i < kCells; ++i) {
+      auto at = static_cast<std::size_t>(i);
+      if (needFullDraw_ || cells[at] != cells_[at]) DrawCell(i, cells[at]);
+    }
+    needFullDraw_ = false;
+  }
+  cells_ = cells;
+  cursor_ = cursor;
+  if (!tooSmall_) ShowCursor(cursor);
+}
+
+void Terminal::ReadAvailable() {
+  for (;;) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    int ready = poll(&input, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return;
+    char bytes[256];
+    ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count <= 0) throw UserInterrupt();  // the terminal has gone
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)));
+    escapeDeadline_ = clock_.Now() + kEscapeDelay;
+  }
+}
+
+void Terminal::Pump() {
+  TakeSignals();
+  ReadAvailable();
+  bool settle = clock_.Now() >= escapeDeadline_;
+  for (std::string key = decoder_.Next(settle); !key.empty(); key = decoder_.Next(settle)) {
+    ready_.push_back(std::move(key));
+  }
+}
+
+std::string Terminal::Poll() {
+  Pump();
+  if (ready_.empty()) return {};
+  std::string key = std::move(ready_.front());
+  ready_.pop_front();
+  if (key == "\x03") throw UserInterrupt();  // Ctrl+C
+  return key;
+}
+
 void Terminal::WaitForKey(double until) {
-  clock_.SleepUntil(until);
+  for (;;) {
+    Pump();
+    if (!ready_.empty()) return;
+    double now = clock_.Now();
+    if (now >= until) return;
+    double deadline = decoder_.Holding() ? std::min(until, escapeDeadline_) : until;
+    int timeout = -1;
+    if (std::isfinite(deadline)) {
+      double milliseconds = std::ceil((deadline - now) * 1000.0);
+      timeout = static_cast<int>(std::clamp(milliseconds, 0.0, 3600000.0));
+    }
+    pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
+    if (poll(sources, 2, timeout) < 0 && errno != EINTR) return;
+  }
 }
 
 }  // namespace orvex
