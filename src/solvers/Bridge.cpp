@@ -18,7 +18,7 @@ namespace orvex {
 namespace {
 
 constexpr float kMaxSourceVolts = 600;
-constexpr int kCurrentSlot = 77 - 62 + 1;
+constexpr int kCurrentSlot = 77 - 62 + 1;  // to the box's right border
 
 enum Resistor : std::size_t { R1, R2, R3, R4, R5 };
 
@@ -96,11 +96,7 @@ void ShowResults(Program& p, const BridgeValues& v) {
   });
   p.Step([&] {
     PrintAt(p.screen, 10, 55, 12, 0, "IR5 =");
-    // The current's slot runs to the box's right border; it is cleared first so that a
-    // repeat's shorter text does not stand beside the tail of the previous one.
-    PrintAt(p.screen, 10, 62, 12, 0, std::string(kCurrentSlot, ' '));
-    float shown = v.ir5;
-    ShowCurrent(p.screen, 10, 62, 12, 0, shown);
+    ShowCurrentInSlot(p.screen, 10, 62, 12, kCurrentSlot, v.ir5);
   });
 }
 

@@ -215,21 +215,15 @@ void DrawSolutionsPanel(Program& p) {
   });
 }
 
-// A result's slot is cleared first: on a repeat, a shorter text would otherwise leave the
-// tail of the previous one beside it ("   4.7Ω" over "  3.666kΩ" reading "   4.7ΩkΩ"),
-// and a value below 1 leaves the first three columns as they were ("  30.500Ω").
-void ShowResult(Screen& screen, int row, int col, float value) {
-  PrintAt(screen, row, col, 12, 0, std::string(kResistanceTextWidth, ' '));
-  ShowResistance(screen, row, col, 12, 0, value);
-}
-
 void ShowResults(Program& p, const Conversion& c, const ConversionValues& v) {
   for (std::size_t i = 0; i < c.results.size(); ++i) {
     const ResultPlace& place = c.results[i];
     const int row = 16 + static_cast<int>(i);
     p.Step([&] { PrintAt(p.screen, row, place.labelCol, 15, 0, place.label); });
-    p.Step([&] { ShowResult(p.screen, row, place.panelCol, v.results[i]); });
-    p.Step([&] { ShowResult(p.screen, place.pictureRow, place.pictureCol, v.results[i]); });
+    p.Step([&] { ShowResistanceInSlot(p.screen, row, place.panelCol, 12, v.results[i]); });
+    p.Step([&] {
+      ShowResistanceInSlot(p.screen, place.pictureRow, place.pictureCol, 12, v.results[i]);
+    });
   }
 }
 

@@ -127,17 +127,13 @@ void ShowNodeVoltage(Program& p, MillmanValues& m) {
   });
 }
 
-// The current's slot runs from column 61 to the data-entry box's right border. It is
-// cleared first: a repeat would otherwise leave the tail of a longer previous text beside
-// the new one (" 4mA" over " 3.333mA" reading " 4mA33mA").
+// The current's slot runs from column 61 to the data-entry box's right border.
 constexpr int kCurrentSlot = 77 - 61 + 1;
 
 void ShowBranchCurrent(Program& p, const MillmanValues& m) {
   p.Step([&] {
     PrintAt(p.screen, 12, 51, 12, 0, "  IR2 =  ");
-    PrintAt(p.screen, 12, 61, 12, 0, std::string(kCurrentSlot, ' '));
-    float shown = m.ir2;
-    ShowCurrent(p.screen, 12, 61, 12, 0, shown);
+    ShowCurrentInSlot(p.screen, 12, 61, 12, kCurrentSlot, m.ir2);
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "quantities/Resistance.h"
+#include "quantities/VoltageCurrent.h"
 #include "screen/Cp437.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
@@ -34,6 +36,16 @@ void ReplaceHints(Program& p) {
     PrintAt(p.screen, 24, 28, 4, 0, kDoubleLine);
     PrintAt(p.screen, 25, 26, 7, 0, std::string(29, ' '));
   });
+}
+
+void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes) {
+  PrintAt(screen, row, col, fg, 0, std::string(static_cast<std::size_t>(slotWidth), ' '));
+  ShowCurrent(screen, row, col, fg, 0, amperes);
+}
+
+void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) {
+  PrintAt(screen, row, col, fg, 0, std::string(kResistanceTextWidth, ' '));
+  ShowResistance(screen, row, col, fg, 0, ohms);
 }
 
 Entry HandOver(Program& p, float problemCode, int returnChoice, Entry resultMenu,

@@ -73,13 +73,8 @@ void ComputeBranchCurrents(Program& p, TheveninValues& v) {
 
 // The display routines rescale what they are given: they get a copy, so the quantity stays
 // in base units.
-// The slot is cleared first, so that a repeat's shorter text does not stand beside the
-// tail of the previous one (" 5mA" over " 2.181mA" reading " 5mA81mA").
 void ShowCurrentOf(Program& p, int row, int col, int fg, float current) {
-  p.Step([&] {
-    PrintAt(p.screen, row, col, fg, 0, std::string(kCurrentTextWidth, ' '));
-    ShowCurrent(p.screen, row, col, fg, 0, current);
-  });
+  p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, kCurrentTextWidth, current); });
 }
 
 void ShowVoltageLeftOf(Program& p, int row, int col, int fg, float voltage) {
