@@ -52,6 +52,8 @@ DiskFiles DiskFiles::Standard() {
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) folders.push_back(self.parent_path().string());
   folders.emplace_back(ORVEX_DATA_DIR);
+  // An installation moved to another prefix keeps its data beside its bin folder.
+  if (!error) folders.push_back((self.parent_path().parent_path() / "share" / "orvex").string());
   return DiskFiles(std::move(folders));
 }
 

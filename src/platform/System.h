@@ -26,7 +26,8 @@ class SystemClock : public Clock {
 class DiskFiles : public FileSource {
  public:
   explicit DiskFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
-  // The current folder, then the folder of the running program, then the installed data folder.
+  // The current folder, then the folder of the running program, then the installed data
+  // folder (the one configured, then share/orvex beside the program's bin folder).
   static DiskFiles Standard();
 
   std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
