@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Cp437.h"
 #include "platform/KeyDecoder.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
-#include "screen/Cp437.h"
 
 namespace orvex {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Cp437.h"
 #include "platform/Headless.h"
-#include "screen/Cp437.h"
 #include "shell/Flow.h"
 #include "shell/PictureFiles.h"
 #include "solvers/Screens.h"

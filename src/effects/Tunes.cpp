@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace orvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 
 namespace orvex {
 namespace {

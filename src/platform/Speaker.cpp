@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace orvex {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

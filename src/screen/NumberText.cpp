@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/RuntimeError.h"
 #include "screen/Decimal.h"
-#include "screen/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

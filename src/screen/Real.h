@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace orvex {
 

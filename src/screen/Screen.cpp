@@ -1,6 +1,6 @@
 #include "screen/Screen.h"
 
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 
 namespace orvex {
 

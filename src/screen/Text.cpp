@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace orvex {
 namespace {

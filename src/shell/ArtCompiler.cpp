@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/Cp437.h"
 #include "screen/Buffers.h"
-#include "screen/Cp437.h"
 #include "screen/PictureCodec.h"
 #include "screen/Screen.h"
 #include "shell/PictureFiles.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"

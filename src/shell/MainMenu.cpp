@@ -3,8 +3,8 @@
 #include "effects/DateClock.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "platform/Cp437.h"
 #include "screen/Boxes.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -1,6 +1,6 @@
 #include "shell/Program.h"
 
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/MainMenu.h"

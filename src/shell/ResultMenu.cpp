@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "effects/Tunes.h"
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

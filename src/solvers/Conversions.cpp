@@ -5,10 +5,10 @@
 
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
 #include "shell/MainMenu.h"

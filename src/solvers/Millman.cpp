@@ -4,11 +4,11 @@
 #include <string>
 
 #include "effects/Transitions.h"
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Boxes.h"
-#include "screen/Cp437.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"

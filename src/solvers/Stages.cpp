@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
 #include "shell/MainMenu.h"

@@ -6,11 +6,11 @@
 
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"
 #include "screen/Buffers.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
 #include "shell/MainMenu.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "effects/Tunes.h"
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
-#include "screen/Cp437.h"
 #include "screen/Real.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "effects/TitleEffects.h"
+#include "platform/Cp437.h"
 #include "platform/Headless.h"
 #include "platform/Speaker.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Headless.h"
+#include "platform/RuntimeError.h"
 #include "screen/Console.h"
-#include "screen/RuntimeError.h"
 
 namespace orvex::testing {
 

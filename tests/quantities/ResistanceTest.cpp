@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
-#include "screen/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/Headless.h"
+#include "platform/RuntimeError.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Keys.h"
-#include "screen/RuntimeError.h"
 
 namespace orvex {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Cp437.h"
+#include "platform/RuntimeError.h"
 #include "quantities/VoltageCurrent.h"
-#include "screen/Cp437.h"
-#include "screen/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/RuntimeError.h"
 #include "screen/Boxes.h"
-#include "screen/RuntimeError.h"
 
 namespace orvex {
 namespace {

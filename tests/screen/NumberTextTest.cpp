@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
+#include "platform/RuntimeError.h"
 #include "screen/Decimal.h"
 #include "screen/NumberText.h"
-#include "screen/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screen/Cp437.h"
-#include "screen/RuntimeError.h"
+#include "platform/Cp437.h"
+#include "platform/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -2,7 +2,7 @@
 
 #include "Harness.h"
 #include "effects/DateClock.h"
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/Help.h"

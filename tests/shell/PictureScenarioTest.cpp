@@ -5,7 +5,7 @@
 
 #include "Harness.h"
 #include "ProjectArt.h"
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Keys.h"
 
 namespace orvex::testing {

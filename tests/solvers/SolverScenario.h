@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Harness.h"
+#include "platform/Cp437.h"
 #include "screen/Buffers.h"
-#include "screen/Cp437.h"
 #include "screen/Keys.h"
 #include "shell/PictureFiles.h"
 
@@ -112,7 +112,6 @@ class ErrorLineCounter {
       " You have created an ERROR!  Please enter data again. ";
   Screen& screen_;
 };
-
 
 // A page library file whose pages are whole screens of one character in one attribute.
 class PageLibrary {

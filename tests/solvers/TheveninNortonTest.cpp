@@ -7,7 +7,7 @@
 
 #include "Harness.h"
 #include "SolverScenario.h"
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 #include "screen/Keys.h"
 #include "solvers/TheveninSolutions.h"
 #include "solvers/TheveninValues.h"

@@ -1,4 +1,4 @@
-#include "screen/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace orvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/Cp437.h"
+#include "platform/Cp437.h"
 
 #include <array>
 #include <unordered_map>
