@@ -55,12 +55,14 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
   bool shadow = style > 4;
   if (shadow) style -= 4;
   const FrameGlyphs& g = kFrames[static_cast<std::size_t>(style - 1)];
-  int inner = right - left - 1;
-  std::string horizontal = Repeat(inner, g.horizontal);
+  // The shadow goes down before the frame lines are built, so a box too narrow for a
+  // frame still leaves its shadow when the frame raises the illegal call.
   if (shadow) {
     for (int row = top + 1; row <= bottom; ++row) FastPrint(screen, " ", row, left - 1, 0);
     FastPrint(screen, Repeat(right - left, ' '), bottom + 1, left - 1, 0);
   }
+  int inner = right - left - 1;
+  std::string horizontal = Repeat(inner, g.horizontal);
   std::string topLine = g.topLeft + horizontal + g.topRight;
   std::string middle = g.vertical + std::string(static_cast<std::size_t>(inner), ' ') + g.vertical;
   std::string bottomLine = g.bottomLeft + horizontal + g.bottomRight;

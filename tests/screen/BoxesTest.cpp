@@ -47,6 +47,16 @@ TEST(DrawBox, DegenerateShapes) {
   EXPECT_THROW(DrawBox(s, 5, 10, 6, 10, 2, 7, 0, ""), RuntimeError);
 }
 
+TEST(DrawBox, TooNarrowForAFrameRaisesAfterItsShadowIsDrawn) {
+  Screen s;
+  // Left equals right: the shadow column and an empty shadow row, then the frame fails.
+  EXPECT_THROW(DrawBox(s, 5, 10, 7, 10, 6, 14, 3, ""), RuntimeError);
+  EXPECT_EQ(s.At(6, 9), MakeCell(' ', 0));
+  EXPECT_EQ(s.At(7, 9), MakeCell(' ', 0));
+  EXPECT_EQ(s.At(8, 9), MakeCell(' ', 7));   // the shadow row has no cells
+  EXPECT_EQ(s.At(5, 10), MakeCell(' ', 7));  // no frame
+}
+
 TEST(DrawBox, StyleZeroIsAPlainFilledRectangle) {
   Screen s;
   DrawBox(s, 2, 3, 3, 6, 0, 1, 2, "ignored");
