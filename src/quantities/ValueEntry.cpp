@@ -238,16 +238,20 @@ FieldPlace EditField(Console& console, int row, int col, int width, int fg, int 
 
 void EnterResistance(Console& console, std::string& text, int row, int col, int width, int fg,
                      int bg, float& value) {
+  // The field's column and width come back from each call, so a refused pre-filled entry
+  // re-opens the field empty.
+  FieldPlace place{col, width};
   do {
-    EditField(console, row, col, width, fg, bg, "", text);
+    place = EditField(console, row, place.col, place.width, fg, bg, "", text);
   } while (text.empty() || text == "0");
   value = ToSingle(Real(NumberFromText(text) * ResistanceMultiplier(text.back())));
 }
 
 void EnterSourceValue(Console& console, std::string& text, int row, int col, int width, int fg,
                       int bg, float& value) {
+  FieldPlace place{col, width};
   for (;;) {
-    EditField(console, row, col, width, fg, bg, "", text);
+    place = EditField(console, row, place.col, place.width, fg, bg, "", text);
     text.erase(0, text.find_first_not_of(' '));
     if (text.empty()) continue;
     std::optional<double> number = SourceValue(text);

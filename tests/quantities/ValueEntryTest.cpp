@@ -311,6 +311,25 @@ TEST(EnterSourceValue, RefusedEntriesReopenTheFieldEmptyAndSilent) {
   EXPECT_EQ(value, 5);
 }
 
+TEST(ValueEntry, ARefusedPrefilledEntryReopensTheFieldEmpty) {
+  using Entry = void (*)(Console&, std::string&, int, int, int, int, int, float&);
+  const struct {
+    Entry enter;
+    const char* refused;
+  } cases[] = {{EnterResistance, "0"}, {EnterSourceValue, "x5"}};
+  for (const auto& c : cases) {
+    Bench bench;
+    bench.Press({kEnter});
+    std::string text = c.refused;
+    float value = 3;
+    EXPECT_TRUE(
+        bench.RunsOutOfKeys([&] { c.enter(bench.console, text, 5, 10, -4, 15, 0, value); }));
+    EXPECT_EQ(bench.Cells(5, 9, 6), "►    ◄") << c.refused;
+    EXPECT_EQ(bench.console.screen.cursor.col, 10) << c.refused;
+    EXPECT_EQ(value, 3);
+  }
+}
+
 TEST(ValueEntry, ValuesBeyondTheSingleRangeAreOverflowErrors) {
   using Entry = void (*)(Console&, std::string&, int, int, int, int, int, float&);
   for (Entry enter : {Entry{EnterResistance}, Entry{EnterSourceValue}}) {

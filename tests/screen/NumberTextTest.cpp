@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "platform/Cp437.h"
 #include "platform/RuntimeError.h"
@@ -173,6 +178,28 @@ TEST(ExactDecimal, IsTheWholeExpansionOfTheSingle) {
   Decimal up = RoundToPlace(ExactDecimal(999.5f), 0);
   EXPECT_EQ(up.digits, "1");
   EXPECT_EQ(up.exponent, 3);
+}
+
+// The C library prints the exact expansion of a double when asked for enough digits, and
+// a double holds every single exactly: an independent reference for random bit patterns.
+TEST(ExactDecimal, AgreesWithALongPrintedExpansion) {
+  std::mt19937 random(20240607);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint32_t bits = random();
+    if (i % 4 == 0) bits &= 0x807FFFFFu;  // subnormals too
+    float x = std::bit_cast<float>(bits);
+    if (!std::isfinite(x) || x == 0) continue;
+    char printed[200];
+    std::snprintf(printed, sizeof printed, "%.150e", std::fabs(static_cast<double>(x)));
+    std::string text = printed;
+    std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = std::stoi(text.substr(e + 1)) - static_cast<int>(digits.size()) + 1;
+    Decimal exact = ExactDecimal(x);
+    ASSERT_EQ(exact.digits, digits) << std::hex << bits;
+    ASSERT_EQ(exact.exponent, exponent) << std::hex << bits;
+  }
 }
 
 }  // namespace
