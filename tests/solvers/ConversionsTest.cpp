@@ -190,6 +190,28 @@ std::vector<ConversionCase> ConversionCases() {
        },
        problem::kWyeToDelta,
        1},
+      // 265000 * 971 has no exact single-precision form: rounding the product before the
+      // division would give 967.437.
+      {"delta to wye formed in double precision",
+       "1",
+       "265k\r971\r5\r",
+       {
+           {16, 41, " 967.436Ω", kPanelAttr},
+           {8, 54, " 967.436Ω", kPanelAttr},
+       },
+       problem::kDeltaToWye,
+       2},
+      // Req = 83698508 is stored as 83698512 before the divisions; dividing the unrounded
+      // sum would give R23 = 881.036.
+      {"wye to delta with Req stored in single precision",
+       "2",
+       "95k\r4\r877\r",
+       {
+           {18, 42, " 881.037Ω", kPanelAttr},
+           {12, 19, " 881.037Ω", kPanelAttr},
+       },
+       problem::kWyeToDelta,
+       1},
       {"mega written with a small m",
        "1",
        "2.2m\r2.2M\r2.2m\r",
