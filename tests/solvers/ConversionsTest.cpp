@@ -293,6 +293,34 @@ TEST(Conversion, FailedFormulasReportAndKeepTheirResults) {
   }
 }
 
+// The arrow grows glyph by glyph from the given network towards the one solved for, and
+// its head comes last (for wye to delta over the line's last glyph).
+TEST(Conversion, ArrowGrowsTowardsTheNetworkSolvedFor) {
+  struct Case {
+    Entry screen;
+    int from;
+    int to;
+    int head;
+  };
+  const Case cases[] = {{Entry::kDeltaToWye, 21, 59, 60}, {Entry::kWyeToDelta, 60, 21, 21}};
+  for (const Case& c : cases) {
+    Harness h;
+    std::vector<int> row4;
+    h.program.screen.onStore = [&](int index) {
+      if (index / 80 == 3) row4.push_back(index % 80 + 1);
+    };
+    h.RunFrom(c.screen);
+    std::vector<int> expected;
+    const int step = c.from < c.to ? 1 : -1;
+    for (int col = c.from; col != c.to + step; col += step) expected.push_back(col);
+    expected.push_back(c.head);
+    ASSERT_GE(row4.size(), expected.size());
+    EXPECT_EQ(std::vector<int>(row4.end() - static_cast<long>(expected.size()), row4.end()),
+              expected);
+    EXPECT_EQ(row4.size(), 80 + expected.size());  // the picture's row, then the arrow
+  }
+}
+
 // F1 (or ";") at the arrow: the help page, then the arrow screen back in rows 1-24 while
 // row 25 keeps the page's key prompt until the input stage wipes it.
 TEST(Conversion, HelpFromTheArrowScreen) {
