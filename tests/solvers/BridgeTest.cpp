@@ -72,6 +72,14 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
             AttributeOf(0, 6)},
            {24, 28, Repeated("═", 28), 4},
        }},
+      // Va and Vb nearly cancel: with every step stored in single precision IR5 is
+      // 3.382 µA; the same formulas kept in double precision throughout give 3.385 µA.
+      {"each step stored in single precision",
+       "150\r817\r903\r894\r988\r279\r",
+       {
+           {9, 61, "943.83µV", kResultAttr},
+           {10, 62, " 3.382µA", kResultAttr},
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

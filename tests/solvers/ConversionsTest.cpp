@@ -190,6 +190,28 @@ std::vector<ConversionCase> ConversionCases() {
        },
        problem::kWyeToDelta,
        1},
+      // 265000 * 971 has no exact single-precision form: rounding the product before the
+      // division would give 967.437.
+      {"delta to wye formed in double precision",
+       "1",
+       "265k\r971\r5\r",
+       {
+           {16, 41, " 967.436Ω", kPanelAttr},
+           {8, 54, " 967.436Ω", kPanelAttr},
+       },
+       problem::kDeltaToWye,
+       2},
+      // Req = 83698508 is stored as 83698512 before the divisions; dividing the unrounded
+      // sum would give R23 = 881.036.
+      {"wye to delta with Req stored in single precision",
+       "2",
+       "95k\r4\r877\r",
+       {
+           {18, 42, " 881.037Ω", kPanelAttr},
+           {12, 19, " 881.037Ω", kPanelAttr},
+       },
+       problem::kWyeToDelta,
+       1},
       {"mega written with a small m",
        "1",
        "2.2m\r2.2M\r2.2m\r",
@@ -268,6 +290,34 @@ TEST(Conversion, FailedFormulasReportAndKeepTheirResults) {
     ExpectCells(h, c.results);
     EXPECT_EQ(h.Text(25, 14, 54), kErrorLine);
     EXPECT_EQ(h.Attr(25, 14), 15);
+  }
+}
+
+// The arrow grows glyph by glyph from the given network towards the one solved for, and
+// its head comes last (for wye to delta over the line's last glyph).
+TEST(Conversion, ArrowGrowsTowardsTheNetworkSolvedFor) {
+  struct Case {
+    Entry screen;
+    int from;
+    int to;
+    int head;
+  };
+  const Case cases[] = {{Entry::kDeltaToWye, 21, 59, 60}, {Entry::kWyeToDelta, 60, 21, 21}};
+  for (const Case& c : cases) {
+    Harness h;
+    std::vector<int> row4;
+    h.program.screen.onStore = [&](int index) {
+      if (index / 80 == 3) row4.push_back(index % 80 + 1);
+    };
+    h.RunFrom(c.screen);
+    std::vector<int> expected;
+    const int step = c.from < c.to ? 1 : -1;
+    for (int col = c.from; col != c.to + step; col += step) expected.push_back(col);
+    expected.push_back(c.head);
+    ASSERT_GE(row4.size(), expected.size());
+    EXPECT_EQ(std::vector<int>(row4.end() - static_cast<long>(expected.size()), row4.end()),
+              expected);
+    EXPECT_EQ(row4.size(), 80 + expected.size());  // the picture's row, then the arrow
   }
 }
 
