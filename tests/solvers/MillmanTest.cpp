@@ -73,6 +73,10 @@ TEST(Millman, WorkedExamplesShowVxyMarksArrowAndIR2) {
       {"tiny positive node voltage counts as negative",
        {"1p", "0", "0", "1k", "1k", "1k"},
        {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 3.333333E-07nA"}},
+      // 3p over 1k each gives the single nearest 1e-12, which lies just below 1e-12.
+      {"single nearest the threshold counts as negative",
+       {"3p", "0", "0", "1k", "1k", "1k"},
+       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " .0000nA"}},
       {"half a volt in both places",
        {"1.5", "0", "0", "1k", "1k", "1k"},
        {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA"}},
@@ -169,6 +173,12 @@ TEST(Millman, ZeroResistancesGoThroughTheErrorTrap) {
       {"R1 zero with V1 zero", {"0", "6", "0", "00", "1k", "1k"}, 1, "  Vxy =     2.00V", " 4mA"},
       // 1/R2 and |Vxy - V2|/R2 fail; IR2 is last run's 3.333 mA, not 3.333 A.
       {"R2 zero", {"12", "0", "0", "100", "00", "100"}, 2, "  Vxy =    40.00V", " 3.333mA"},
+      // Only the first zero source's term is left out: 0/R2 fails as well.
+      {"R2 zero with V1 and V2 zero",
+       {"0", "0", "6", "1k", "00", "1k"},
+       3,
+       "  Vxy =     3.33V",
+       " 3.333mA"},
       // The conductances cancel: Vxy is last run's.
       {"conductances cancel",
        {"10", "0", "0", "200", "200", "-100"},
@@ -189,6 +199,18 @@ TEST(Millman, ZeroResistancesGoThroughTheErrorTrap) {
     EXPECT_EQ(Current(h), c.current);
     EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   }
+}
+
+// A negative node voltage is kept as its magnitude: when the next run cannot divide by G,
+// the kept value takes the positive presentation.
+TEST(Millman, NegativeNodeVoltageIsKeptAsItsMagnitude) {
+  Harness h;
+  SolveMillman(h, {"-12", "0", "0", "100", "100", "100"});
+  Repeat(h, {"10", "0", "0", "200", "200", "-100"});
+  ErrorLineCounter errors(h.program.screen);
+  h.Run();
+  EXPECT_EQ(errors.count, 1);
+  ExpectSolution(h, {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↑", " 20mA"});
 }
 
 TEST(Millman, RepeatKeepsThePreviousRunUntilOverwritten) {
@@ -213,6 +235,19 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
   h.Run();
   ExpectSolution(h, {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA"});
   EXPECT_EQ(h.Text(10, 7, 6), "100Ω  ");
+}
+
+// The help page stops the clock; data entry switches it on before the first field opens.
+TEST(Millman, DataEntryAfterHelpRunsTheClockAgain) {
+  Harness h;
+  InstallPicture(h.machine, page::kMillman, kPictureCell);
+  h.machine.keyboard.Type("4");
+  h.machine.keyboard.Press(ExtendedKey(59));
+  h.machine.keyboard.Type("x");
+  h.Run();  // stops in the first source field
+  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+  EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
+  EXPECT_EQ(h.Text(5, 50, 13), "Voltage #1  ±");
 }
 
 TEST(Millman, HelpPageComesBackToDataEntry) {

@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "SolverScenario.h"
+#include "screen/Keys.h"
 #include "shell/PictureFiles.h"
 
 namespace orvex::testing {
@@ -168,6 +169,19 @@ TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
   h.Run();
   ExpectPicture(h, {"  0V", "-+", "  0V", "+-", "  0.000V", "+-", "    0.000 Volts"});
+}
+
+// The help page stops the clock; data entry switches it on before the first field opens.
+TEST(Superposition, DataEntryAfterHelpRunsTheClockAgain) {
+  Harness h;
+  InstallPicture(h.machine, page::kSuperposition, kPictureCell);
+  h.machine.keyboard.Type("5");
+  h.machine.keyboard.Press(ExtendedKey(59));
+  h.machine.keyboard.Type("x");
+  h.Run();  // stops in the first source field
+  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
+  EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
+  EXPECT_EQ(h.Text(8, 43, 25), "Source Voltage No. 1 = ± ");
 }
 
 TEST(Superposition, HelpPageComesBackToDataEntry) {
