@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -266,6 +267,22 @@ TEST(TheveninNorton, ClockStandsStillAfterHelpUntilTheSolutionIsShown) {
   EXPECT_EQ(solved->program.timer.state(), Timer::State::kOn);
 }
 
+TEST(TheveninNorton, PolarityPromptRefusesOtherKeysWithTheTune) {
+  auto tonesAfter = [](const std::vector<std::string>& refused) {
+    Harness h;
+    h.machine.keyboard.Type("1");
+    for (const std::string& key : refused) h.machine.keyboard.Press(key);
+    h.machine.keyboard.Press("4", 2);  // lets queued notes sound first
+    EXPECT_FALSE(h.Run());             // R1's field is open
+    EXPECT_EQ(Values(h).polarity, "4");
+    ExpectText(h, 9, 69, "4", 12);
+    return h.machine.sound.tones.size();
+  };
+  const std::size_t plain = tonesAfter({});
+  const std::size_t refused = tonesAfter({"0", "5", "x", ExtendedKey(72)});
+  EXPECT_EQ(refused - plain, 4 * 2u);  // one two-note blip per refused key
+}
+
 // ---- Currents, arrows and the equivalents ---------------------------------------------------
 
 TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel) {
@@ -357,18 +374,34 @@ TEST(TheveninNorton, ArrowsCompareCurrentsInAmperesNotInTheirDisplayUnits) {
   ExpectArrows(h, {"←", "←", "↑"});  // I1 > I2 although 1.2 < 800
 }
 
-TEST(TheveninNorton, OpposingCaseFourWithI2LargestPointsTheArrowsOfPatternC) {
-  Harness h;
-  TypeFromMainMenu(h.machine.keyboard, Problem{.polarity = "4", .r2 = "2k", .v1 = "2", .v2 = "10"},
-                   "t");
-  h.Run();
-  const TheveninValues& v = Values(h);
-  EXPECT_EQ(v.i1, 0.0008f);
-  EXPECT_EQ(v.i2, 0.0036f);
-  EXPECT_EQ(v.i3, 0.0028f);
-  ExpectCurrents(h, " 800µA", " 3.6mA", " 2.8mA");
-  ExpectSigns(h, "+--+");
-  ExpectArrows(h, {"→", "→", "↑"});
+TEST(TheveninNorton, I2LargestPointsTheArrowsOfPatternCInCasesTwoAndFour) {
+  struct Case {
+    Problem problem;
+    std::array<float, 3> amperes;
+    std::array<std::string, 3> shown;
+    std::string signs;
+  };
+  const Case cases[] = {
+      {{.polarity = "2", .v1 = "5", .v2 = "10"},
+       {0.0066667f, 0.0083333f, 0.0016667f},
+       {" 6.666mA", " 8.333mA", " 1.666mA"},
+       "-+-+"},
+      {{.polarity = "4", .r2 = "2k", .v1 = "2", .v2 = "10"},
+       {0.0008f, 0.0036f, 0.0028f},
+       {" 800µA", " 3.6mA", " 2.8mA"},
+       "+--+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem.polarity);
+    Harness h;
+    TypeFromMainMenu(h.machine.keyboard, c.problem, "t");
+    h.Run();
+    const TheveninValues& v = Values(h);
+    EXPECT_EQ((std::array{v.i1, v.i2, v.i3}), c.amperes);
+    ExpectCurrents(h, c.shown[0], c.shown[1], c.shown[2]);
+    ExpectSigns(h, c.signs);
+    ExpectArrows(h, {"→", "→", "↑"});
+  }
 }
 
 TEST(TheveninNorton, ChoiceRefusesOtherKeysWithTheTuneAndTakesLowerCase) {
