@@ -72,9 +72,10 @@ void ComputeBranchCurrents(Program& p, TheveninValues& v) {
 // ---- Currents, signs and arrows in the picture -----------------------------------------
 
 // The display routines rescale what they are given: they get a copy, so the quantity stays
-// in base units.
-void ShowCurrentOf(Program& p, int row, int col, int fg, float current) {
-  p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, kCurrentTextWidth, current); });
+// in base units. The slot is the room the picture leaves for the text.
+void ShowCurrentOf(Program& p, int row, int col, int fg, float current,
+                   int slotWidth = kCurrentTextWidth) {
+  p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, slotWidth, current); });
 }
 
 void ShowVoltageLeftOf(Program& p, int row, int col, int fg, float voltage) {
@@ -228,9 +229,11 @@ std::optional<ArrowPattern> SelectArrowPattern(const std::string& polarity, floa
 Entry TheveninSolutions(Program& p) {
   auto& v = p.Memory<TheveninValues>();
   ComputeBranchCurrents(p, v);
-  ShowCurrentOf(p, 7, 10, 15, v.i1);
-  ShowCurrentOf(p, 7, 28, 15, v.i2);
-  ShowCurrentOf(p, 10, 24, 15, v.i3);
+  // The branch currents get the whole room up to the next wire of the picture: a negative
+  // current's nA text is wider than the usual eight cells.
+  ShowCurrentOf(p, 7, 10, 15, v.i1, 22 - 10 + 1);
+  ShowCurrentOf(p, 7, 28, 15, v.i2, 37 - 28 + 1);
+  ShowCurrentOf(p, 10, 24, 15, v.i3, 37 - 24 + 1);
   ShowSourceSigns(p, v.polarity);
   ShowCurrentArrows(p, v);
   if (ReadEquivalentChoice(p) == Equivalent::kNorton) {

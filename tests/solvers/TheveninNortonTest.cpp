@@ -477,6 +477,18 @@ TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
   ExpectText(h, 18, 6, "7.50V    ", 12);
 }
 
+// A negative current's nA text is wider than the usual eight cells; the repeat's shorter
+// text still replaces all of it.
+TEST(TheveninNorton, RepeatReplacesAWideNegativeCurrent) {
+  Harness h;
+  TypeFromMainMenu(h.machine.keyboard, Problem{.r1 = "-2k"}, "t");
+  h.machine.keyboard.Type("r");
+  TypeProblem(h.machine.keyboard, Problem{});
+  h.machine.keyboard.Type("t");
+  EXPECT_FALSE(h.Run());
+  EXPECT_EQ(h.Text(7, 10, 13), " 8.333mA     ");
+}
+
 TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
   Harness h;
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
