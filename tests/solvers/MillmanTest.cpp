@@ -240,11 +240,7 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
 // The help page stops the clock; data entry switches it on before the first field opens.
 TEST(Millman, DataEntryAfterHelpRunsTheClockAgain) {
   Harness h;
-  InstallPicture(h.machine, page::kMillman, kPictureCell);
-  h.machine.keyboard.Type("4");
-  h.machine.keyboard.Press(ExtendedKey(59));
-  h.machine.keyboard.Type("x");
-  h.Run();  // stops in the first source field
+  RunToDataEntryAfterHelp(h, "4", page::kMillman);
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
   EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
   EXPECT_EQ(h.Text(5, 50, 13), "Voltage #1  ±");

@@ -92,6 +92,16 @@ inline void CheckHelpPage(const std::string& menuKey, int picturePage, int helpP
   }
 }
 
+// Opens a problem screen from the main menu key `menuKey`, its help page with F1, and after
+// one more key its data entry; the run stops in the first field.
+inline void RunToDataEntryAfterHelp(Harness& h, const std::string& menuKey, int picturePage) {
+  InstallPicture(h.machine, picturePage, kPictureCell);
+  h.machine.keyboard.Type(menuKey);
+  h.machine.keyboard.Press(ExtendedKey(59));
+  h.machine.keyboard.Type("x");
+  h.Run();
+}
+
 // Counts the error messages written on row 25 (one per failed step).
 class ErrorLineCounter {
  public:

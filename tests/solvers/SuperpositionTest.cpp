@@ -174,11 +174,7 @@ TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
 // The help page stops the clock; data entry switches it on before the first field opens.
 TEST(Superposition, DataEntryAfterHelpRunsTheClockAgain) {
   Harness h;
-  InstallPicture(h.machine, page::kSuperposition, kPictureCell);
-  h.machine.keyboard.Type("5");
-  h.machine.keyboard.Press(ExtendedKey(59));
-  h.machine.keyboard.Type("x");
-  h.Run();  // stops in the first source field
+  RunToDataEntryAfterHelp(h, "5", page::kSuperposition);
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
   EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
   EXPECT_EQ(h.Text(8, 43, 25), "Source Voltage No. 1 = ± ");
