@@ -88,15 +88,21 @@ void ExpectContinueHint(const Screen& s) {
   EXPECT_EQ(CellAttr(s.At(25, 26)), 128 + 11);  // blinking light cyan on black
 }
 
+// The page in the library, a recognisable screen saved under it, the timer on, and the key
+// that closes the page five seconds later.
+void PrepareScreenUnderPage(Harness& h, const PageCase& c) {
+  StorePage(h.program, c.startCell);
+  ShowScreenAndSave(h.program);
+  h.program.TimerOn();
+  h.machine.keyboard.Press("x", 5.0);
+}
+
 TEST(HelpPage, CoversTheScreenUntilAKeyThenBringsTheScreenBack) {
   for (const PageCase& c : kPages) {
     SCOPED_TRACE(static_cast<int>(c.page));
     Harness h;
     Program& p = h.program;
-    StorePage(p, c.startCell);
-    ShowScreenAndSave(p);
-    p.TimerOn();
-    h.machine.keyboard.Press("x", 5.0);
+    PrepareScreenUnderPage(h, c);
 
     Entry next = ShellScreens().Find(c.page)(p);
     EXPECT_EQ(next, c.next);
@@ -131,10 +137,7 @@ TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
     SCOPED_TRACE(static_cast<int>(c.page));
     Harness h;
     Program& p = h.program;
-    StorePage(p, c.startCell);
-    ShowScreenAndSave(p);
-    p.TimerOn();
-    h.machine.keyboard.Press("x", 5.0);
+    PrepareScreenUnderPage(h, c);
     int clockWrites = 0;
     p.screen.onStore = [&](int k) {
       if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
