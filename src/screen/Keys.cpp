@@ -1,10 +1,12 @@
 #include "screen/Keys.h"
 
 #include <limits>
+#include <utility>
 
 namespace orvex {
 
 std::string PollKey(Console& console) {
+  if (!console.heldKey.empty()) return std::exchange(console.heldKey, {});
   return console.platform.keyboard.Poll();
 }
 
@@ -22,7 +24,7 @@ void WaitTicks(Console& console, int n) {
   Clock& clock = console.platform.clock;
   std::int64_t target = clock.Ticks() + n;
   console.Present();
-  clock.SleepUntil(Clock::TickTime(target));
+  console.SleepUntil(Clock::TickTime(target));
 }
 
 void WaitSeconds(Console& console, int n) {

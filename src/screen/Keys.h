@@ -12,7 +12,8 @@ inline std::string ExtendedKey(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-// Takes one key without waiting and without echo; empty when none is waiting.
+// Takes one key without waiting and without echo (a key that ended a wait comes first);
+// empty when none is waiting.
 std::string PollKey(Console& console);
 
 // Waits for a key and returns its text. Nothing else runs meanwhile (no clock event).

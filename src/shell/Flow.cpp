@@ -30,7 +30,7 @@ constexpr CreditLine kCredits[] = {
     {22, "made by the ORV", "EX contributors"},
 };
 
-void TitleScreen(Program& p) {
+void TitleSequence(Program& p) {
   p.Step([&] { DazzleSplit(p.console, 2, p.titlePicture); });
   p.Step([&] { ExplodeWindow(p.screen, 27, 9, 54, 15, "", 1, 3, 4, 0, 0); });
   for (std::size_t i = 0; i < std::size(kCredits); ++i) {
@@ -39,6 +39,16 @@ void TitleScreen(Program& p) {
     if (i + 1 < std::size(kCredits)) p.Step([&] { WaitTicks(p.console, 6); });
   }
   p.Step([&] { WaitSeconds(p.console, 2); });
+}
+
+// The title screen. A key typed while it runs ends it at once; the key is kept for the main
+// menu, which reads it as if typed there.
+void TitleScreen(Program& p) {
+  KeysEndWaits skippable(p.console);
+  try {
+    TitleSequence(p);
+  } catch (const KeyInterrupt&) {
+  }
 }
 
 Entry MainMenuA(Program& p) {
@@ -84,7 +94,7 @@ void StartUp(Program& p) {
     p.scheme = ColourScheme{.bannerColour = 7, .hotKeyAttribute = 15};
   }
   p.Step([&] { ClearScreen(s); });
-  TitleScreen(p);
+  if (p.options.title) TitleScreen(p);
 }
 
 void RunFrom(Program& program, const ScreenTable& screens, Entry first) {

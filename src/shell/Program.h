@@ -20,15 +20,22 @@ struct ColourScheme {
   int hotKeyAttribute = 124;  // hot letters of the result menus
 };
 
+// Choices made when the program is started (on the command line).
+struct StartOptions {
+  bool title = true;          // show the title screen
+  bool conventional = false;  // current arrows in the conventional direction (+ to -)
+};
+
 inline constexpr int kPageStoreCells = 15500;
 
 class Program {
  public:
-  explicit Program(const Platform& platform);
+  explicit Program(const Platform& platform, StartOptions startOptions = {});
 
   Console console;
   Screen& screen;
   ColourScheme scheme;
+  StartOptions options;
 
   ScreenImage blankScreen;           // every cell character 0 on attribute 7
   ScreenImage menuBackground;        // from the main menu's image file
