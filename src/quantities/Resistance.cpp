@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Decimal.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "screen/Decimal.h"
 #include "screen/Text.h"
 

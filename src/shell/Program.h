@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "screen/Buffers.h"
 #include "screen/Console.h"
 #include "screen/Real.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/Cp437.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
