@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Cp437.h"
-#include "screen/Decimal.h"
+#include "core/Decimal.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/Real.h"
 #include "screen/NumberText.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 
 namespace orvex {

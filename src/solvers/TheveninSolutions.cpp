@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/Cp437.h"
+#include "core/Real.h"
 #include "effects/Tunes.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"
 #include "shell/ResultMenu.h"

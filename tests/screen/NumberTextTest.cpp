@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/Decimal.h"
 #include "core/RuntimeError.h"
-#include "screen/Decimal.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 
