@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/Speaker.h"
+#include "core/Platform.h"
+#include "core/Speaker.h"
 #include "screen/Screen.h"
 
 namespace orvex {
