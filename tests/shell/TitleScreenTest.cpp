@@ -82,6 +82,7 @@ TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
 
 TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
   constexpr int kMenuTransitionTicks = 10;
+  constexpr int kMenuFirstCell = 4 * kCols + 30;  // "D" of "DC NETWORK CIRCUITS"
   struct Case {
     const char* when;
     std::string key;
@@ -94,22 +95,28 @@ TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
       {"credits", ExtendedKey(59), 3.0, "", Entry::kHelpMainMenu},
       {"closing wait", "3", 6.5, "", Entry::kBridge},
       {"keys typed ahead", "2", 0.3, "1", Entry::kDeltaToWye},
+      {"a key the menu refuses", " ", 0.3, "3", Entry::kBridge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     Harness h;
     double start = h.machine.clock.Now();
+    double menuShown = -1;
+    h.program.screen.onStore = [&](int k) {
+      if (k == kMenuFirstCell && menuShown < 0 && h.Text(5, 31, 1) == "D") {
+        menuShown = h.machine.clock.Now();
+      }
+    };
     h.machine.keyboard.Press(c.key, c.at);
     h.machine.keyboard.Type(c.ahead);
     std::optional<Entry> reached =
         RunUntil<Entry::kBridge, Entry::kHelpMainMenu, Entry::kDeltaToWye>(h);
     EXPECT_EQ(reached, c.reached);
-    if (c.ahead.empty()) {
-      // The main menu stands complete, reached within one tick and its own transition.
-      EXPECT_EQ(h.Text(5, 31, 19), "DC NETWORK CIRCUITS");
-      double ticks = (h.machine.clock.Now() - start - c.at) * kTicksPerSecond;
-      EXPECT_LE(ticks, kMenuTransitionTicks + 1 + 1e-6);
-    }
+    // The menu came within one tick of the key and its own transition.
+    ASSERT_GE(menuShown, 0);
+    double ticks = (menuShown - start - c.at) * kTicksPerSecond;
+    EXPECT_GE(ticks, kMenuTransitionTicks - 1e-6);
+    EXPECT_LE(ticks, kMenuTransitionTicks + 1 + 1e-6);
   }
 }
 
