@@ -1,7 +1,8 @@
 # ORVEX: make run (build and start), make test (both builds, every test).
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux
+DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux \
+                libsuitesparse-dev ngspice
 
 .PHONY: all deps build run test test-normal test-sanitize install clean format
 
