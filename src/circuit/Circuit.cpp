@@ -128,3 +128,12 @@ double ElementPower(const Netlist& netlist, const Solution& solution, std::strin
 }
 
 }  // namespace orvex::circuit
+
+namespace orvex::circuit {
+
+double VoltageBetween(const Netlist& netlist, const Solution& solution, std::string_view a,
+                      std::string_view b) {
+  return NodeVoltage(netlist, solution, a) - NodeVoltage(netlist, solution, b);
+}
+
+}  // namespace orvex::circuit

@@ -80,5 +80,8 @@ Solution SolveNetlist(const Netlist& netlist, const SolveOptions& options = {});
 double NodeVoltage(const Netlist& netlist, const Solution& solution, std::string_view node);
 double ElementCurrent(const Netlist& netlist, const Solution& solution, std::string_view element);
 double ElementPower(const Netlist& netlist, const Solution& solution, std::string_view element);
+// V(a) - V(b).
+double VoltageBetween(const Netlist& netlist, const Solution& solution, std::string_view a,
+                      std::string_view b);
 
 }  // namespace orvex::circuit
