@@ -25,6 +25,15 @@ Reduction TimedReduction(const Netlist& netlist, const SolveOptions& options, El
   return reduction;
 }
 
+bool HasNegativeResistance(const Netlist& netlist, const Reduction& reduction) {
+  const std::vector<Element>& elements = netlist.Elements();
+  for (ElementId id = 0; id < elements.size(); ++id) {
+    const Element& e = elements[id];
+    if (e.kind == ElementKind::Resistor && e.value < 0.0 && reduction.Active(id)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Circuit::Circuit(const Netlist& netlist, const SolveOptions& options, ElementId without)
@@ -34,8 +43,10 @@ Circuit::Circuit(const Netlist& netlist, const SolveOptions& options, ElementId 
   SymmetricMatrix matrix = BuildConductanceMatrix(netlist, reduction_);
   times_.build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
+  // Cholesky needs a positive definite matrix, which only positive resistances guarantee.
+  const bool definite = !options.luOnly && !HasNegativeResistance(netlist, reduction_);
   factorization_ = std::make_unique<Factorization>(
-      matrix, options.luOnly ? FactorMethod::LuOnly : FactorMethod::Automatic, options.progress);
+      matrix, definite ? FactorMethod::Automatic : FactorMethod::LuOnly, options.progress);
   times_.factor = SecondsSince(start);
 }
 
