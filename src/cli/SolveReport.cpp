@@ -39,24 +39,35 @@ int Width(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
+// A value as a right-aligned number and its unit, so that the numbers of a column line up:
+// "  7.5 V", "   10 mA". With pad the unit is padded for a column that follows it.
+std::string Column(double value, std::string_view unit, bool pad = false) {
+  const std::string text = Engineering(value, unit);
+  const std::size_t space = text.rfind(' ');
+  char out[64];
+  std::snprintf(out, sizeof out, "%12s %-*s", text.substr(0, space).c_str(), pad ? 2 : 0,
+                text.substr(space + 1).c_str());
+  return out;
+}
+
 void WriteVoltages(std::FILE* out, const Netlist& netlist, const std::vector<NodeId>& nodes,
                    const std::vector<double>& voltage, const char* indent) {
   int width = 1;
   for (NodeId node : nodes) width = std::max(width, Width(netlist.NodeName(node)));
   for (NodeId node : nodes) {
     const std::string_view name = netlist.NodeName(node);
-    std::fprintf(out, "%s%-*.*s  %14s\n", indent, width, Width(name), name.data(),
-                 Engineering(voltage[node], "V").c_str());
+    std::fprintf(out, "%s%-*.*s  %s\n", indent, width, Width(name), name.data(),
+                 Column(voltage[node], "V").c_str());
   }
 }
 
 void WriteThevenin(std::FILE* out, const TheveninSection& t) {
   std::fprintf(out, "\nThevenin equivalent between %s and %s", t.a.c_str(), t.b.c_str());
   if (!t.load.empty()) std::fprintf(out, " (load %s removed)", t.load.c_str());
-  std::fprintf(out, ":\n  Vth  %14s\n  Rth  %14s\n", Engineering(t.equivalent.vth, "V").c_str(),
-               Engineering(t.equivalent.rth, "ohm").c_str());
+  std::fprintf(out, ":\n  Vth %s\n  Rth %s\n", Column(t.equivalent.vth, "V").c_str(),
+               Column(t.equivalent.rth, "ohm").c_str());
   if (t.equivalent.in) {
-    std::fprintf(out, "  In   %14s\n", Engineering(*t.equivalent.in, "A").c_str());
+    std::fprintf(out, "  In  %s\n", Column(*t.equivalent.in, "A").c_str());
   } else {
     std::fprintf(out, "  In   none: Rth is 0, the two nodes are joined by voltage sources\n");
   }
@@ -108,9 +119,9 @@ void WriteListing(std::FILE* out, const SolveReport& report) {
   for (ElementId id : ids) width = std::max(width, Width(netlist.Elements()[id].name));
   for (ElementId id : ids) {
     const std::string_view name = netlist.Elements()[id].name;
-    std::fprintf(out, "  %-*.*s  %14s  %14s\n", width, Width(name), name.data(),
-                 Engineering(report.solution.current[id], "A").c_str(),
-                 Engineering(report.solution.power[id], "W").c_str());
+    std::fprintf(out, "  %-*.*s  %s  %s\n", width, Width(name), name.data(),
+                 Column(report.solution.current[id], "A", true).c_str(),
+                 Column(report.solution.power[id], "W").c_str());
   }
 
   if (report.thevenin) WriteThevenin(out, *report.thevenin);

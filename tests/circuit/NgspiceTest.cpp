@@ -19,7 +19,9 @@
 namespace orvex::circuit {
 namespace {
 
-bool HaveNgspice() { return std::system("command -v ngspice >/dev/null 2>&1") == 0; }
+bool HaveNgspice() {
+  return std::system("command -v ngspice >/dev/null 2>&1") == 0;
+}
 
 std::string Prefixed(int network, std::string_view node) {
   return node == "0" ? "0" : "c" + std::to_string(network) + "_" + std::string(node);
@@ -90,7 +92,8 @@ TEST(NgspiceTest, RandomNetworksAgreeWithTheCircuitSimulator) {
     for (ElementId id = 0; id < n.Elements().size(); ++id) {
       const Element& e = n.Elements()[id];
       if (e.kind != ElementKind::VoltageSource) continue;
-      const std::string branch = "v" + std::to_string(k) + "_" + std::string(e.name.substr(1)) + "#branch";
+      const std::string branch =
+          "v" + std::to_string(k) + "_" + std::string(e.name.substr(1)) + "#branch";
       const auto found = simulated.find(branch);
       ASSERT_NE(found, simulated.end()) << branch;
       EXPECT_NEAR(s.current[id], found->second, 1e-9 * std::fabs(found->second) + 1e-12) << branch;
