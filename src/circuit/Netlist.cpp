@@ -38,17 +38,16 @@ std::string_view Netlist::Store(std::string_view name) {
   return {at, name.size()};
 }
 
-NodeId Netlist::NodeOf(std::string_view name) {
-  if (IsGroundName(name)) return kGround;
-  bool inserted = false;
-  return nodes_.Insert(name, inserted);
+NodeId Netlist::Node(std::string_view name) {
+  return Node(name, NameTable::Hash(name));
 }
 
-NodeId Netlist::Node(std::string_view name) {
+NodeId Netlist::Node(std::string_view name, std::uint64_t hash) {
   if (IsGroundName(name)) return kGround;
-  if (Owns(name)) return NodeOf(name);
+  bool inserted = false;
+  if (Owns(name)) return nodes_.Insert(name, hash, inserted);
   const NodeId found = nodes_.Find(name);
-  return found != kMissing ? found : NodeOf(Store(name));
+  return found != kMissing ? found : nodes_.Insert(Store(name), hash, inserted);
 }
 
 NodeId Netlist::FindNode(std::string_view name) const {
@@ -67,11 +66,18 @@ void Netlist::ReserveElements(std::size_t count) {
 bool Netlist::Add(ElementKind kind, std::string_view name, std::string_view first,
                   std::string_view second, double value, std::uint32_t line) {
   if (!Owns(name) && elementNames_.Find(name) != kMissing) return false;
+  // The three look-ups go to random places of big tables: start all three loads first.
+  const std::uint64_t nameHash = NameTable::Hash(name);
+  const std::uint64_t firstHash = NameTable::Hash(first);
+  const std::uint64_t secondHash = NameTable::Hash(second);
+  elementNames_.Prefetch(nameHash);
+  nodes_.Prefetch(firstHash);
+  nodes_.Prefetch(secondHash);
   bool inserted = false;
-  elementNames_.Insert(Store(name), inserted);
+  elementNames_.Insert(Store(name), nameHash, inserted);
   if (!inserted) return false;
-  const NodeId a = Node(first);
-  const NodeId b = Node(second);
+  const NodeId a = Node(first, firstHash);
+  const NodeId b = Node(second, secondHash);
   elements_.push_back(
       Element{kind, a, b, value, elementNames_.Name(elementNames_.Size() - 1), line});
   return true;

@@ -69,7 +69,7 @@ class Netlist {
  private:
   bool Owns(std::string_view name) const;
   std::string_view Store(std::string_view name);
-  NodeId NodeOf(std::string_view name);
+  NodeId Node(std::string_view name, std::uint64_t hash);
 
   NameTable nodes_;
   NameTable elementNames_;

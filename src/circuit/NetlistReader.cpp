@@ -277,7 +277,7 @@ Netlist ReadNetlist(std::string text, std::string_view source, Progress* progres
   netlist.source = std::string(source);
   netlist.KeepText(std::move(text));
   const std::string_view kept = netlist.Text();
-  netlist.ReserveElements(kept.size() / 24);  // a typical element line is longer
+  netlist.ReserveElements(kept.size() / 48);  // about one element per typical line
   if (progress != nullptr) progress->Phase("reading");
   Reader(netlist, source, progress).Run(kept);
   return netlist;
