@@ -57,6 +57,8 @@ class Netlist {
 
   const std::vector<Element>& Elements() const { return elements_; }
   void ReserveElements(std::size_t count);
+  // Gives back what was reserved for elements but not used.
+  void ReleaseSpare() { elements_.shrink_to_fit(); }
 
   std::string source;  // where it was read from, for messages; empty for a network built in code
   std::string title;

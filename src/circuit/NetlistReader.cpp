@@ -280,6 +280,7 @@ Netlist ReadNetlist(std::string text, std::string_view source, Progress* progres
   netlist.ReserveElements(kept.size() / 48);  // about one element per typical line
   if (progress != nullptr) progress->Phase("reading");
   Reader(netlist, source, progress).Run(kept);
+  netlist.ReleaseSpare();
   return netlist;
 }
 
