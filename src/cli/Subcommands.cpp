@@ -1,12 +1,18 @@
 #include "cli/Subcommands.h"
 
-#include <array>
+#include "cli/SolveCommand.h"
 
 namespace orvex::cli {
 namespace {
 
+int Solve(const std::vector<std::string>& args, const Options&, std::FILE* out, std::FILE* err) {
+  return RunSolve(args, out, err);
+}
+
 // New commands are added here; the parser and the usage text follow the table.
-constexpr std::array<Subcommand, 0> kSubcommands{};
+constexpr Subcommand kSubcommands[] = {
+    {"solve", "FILE|-", "solve a DC netlist (SPICE R, V and I lines)", Solve},
+};
 
 }  // namespace
 

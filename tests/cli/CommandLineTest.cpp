@@ -9,6 +9,7 @@
 
 #include "cli/Options.h"
 #include "cli/RunCommandLine.h"
+#include "cli/Subcommands.h"
 #include "cli/Usage.h"
 
 namespace orvex::cli {
@@ -101,6 +102,30 @@ TEST(CommandLine, OptionsOfTheFullScreenProgram) {
   }
 }
 
+TEST(CommandLine, TheFirstWordThatIsNoOptionNamesTheCommandWhichGetsTheRest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> rest;
+    bool mono, conventional;
+  };
+  const Case cases[] = {
+      {{"solve"}, {}, false, false},
+      {{"solve", "net.cir", "--json"}, {"net.cir", "--json"}, false, false},
+      {{"--mono", "--conventional", "solve", "-"}, {"-"}, true, true},
+      {{"solve", "--help", "--version"}, {"--help", "--version"}, false, false},
+      {{"--", "solve", "--"}, {"--"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    CommandLine command = ParseCommandLine(c.args);
+    ASSERT_EQ(command.action, Action::kSubcommand);
+    EXPECT_EQ(command.subcommand->name, "solve");
+    EXPECT_EQ(command.arguments, c.rest);
+    EXPECT_EQ(command.options.mono, c.mono);
+    EXPECT_EQ(command.options.conventional, c.conventional);
+  }
+}
+
 TEST(CommandLine, HelpVersionAndRefusalsPrintTheirTextsWithTheirExitStatus) {
   const std::string version = VersionText() + "\n";
   struct Case {
@@ -124,6 +149,8 @@ TEST(CommandLine, HelpVersionAndRefusalsPrintTheirTextsWithTheirExitStatus) {
       {{"--help="}, 2, "", Refusal("option '--help' takes no value")},
       {{"--bogus", "--help"}, 2, "", Refusal("unknown option '--bogus'")},
       {{"frobnicate"}, 2, "", Refusal("unknown command 'frobnicate'")},
+      {{"Solve"}, 2, "", Refusal("unknown command 'Solve'")},
+      {{"--solve"}, 2, "", Refusal("unknown option '--solve'")},
       {{"-"}, 2, "", Refusal("unknown command '-'")},
       {{""}, 2, "", Refusal("unknown command ''")},
       {{"--", "--mono"}, 2, "", Refusal("unknown command '--mono'")},
@@ -142,7 +169,8 @@ TEST(CommandLine, VersionIsThreeNumbersAndHelpNamesEveryOption) {
       << VersionText();
   std::string help = UsageText();
   EXPECT_EQ(help.rfind("Usage: orvex [OPTION]...\n", 0), 0u) << help;
-  for (const char* option : {"--mono", "--no-title", "--conventional", "-h, --help", "--version"}) {
+  for (const char* option :
+       {"--mono", "--no-title", "--conventional", "-h, --help", "--version", "solve FILE|-"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("conventional direction"), std::string::npos);
@@ -163,6 +191,11 @@ TEST(CommandLine, TheBuiltProgramAnswersWithoutATerminal) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, UsageText());
   EXPECT_EQ(help.err, "");
+
+  // A command goes to its own code, which reads the rest of the line.
+  Outcome solved = RunBinary("--no-title solve " ORVEX_SOURCE_DIR "/examples/bridge.cir");
+  EXPECT_EQ(solved.status, 0);
+  EXPECT_NE(solved.out.find("Node voltages"), std::string::npos) << solved.out;
 
   Outcome refused = RunBinary("--colour");
   EXPECT_EQ(refused.status, 2);

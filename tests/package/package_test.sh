@@ -42,6 +42,11 @@ out=$("$root/usr/bin/orvex" --version) || fail "orvex --version exit status $?"
 out=$(env -u TERM "$root/usr/bin/orvex" --help </dev/null) || fail "orvex --help exit status $?"
 [[ $out == Usage:\ orvex* ]] || fail "orvex --help said '$out'"
 
+# A netlist solved from the unpacked package: its example bridge.
+out=$("$root/usr/bin/orvex" solve "$root/usr/share/doc/orvex/examples/bridge.cir") ||
+  fail "orvex solve exit status $?"
+[[ $out == *"Node voltages"* ]] || fail "orvex solve said '$out'"
+
 # --- A problem solved on the command line from the unpacked package: ---
 #   out=$("$root/usr/bin/orvex" bridge 12 1k 2k 2k 1k 500) || fail "orvex bridge"
 #   [[ $out == *"IR5 = "* ]] || fail "orvex bridge said '$out'"
