@@ -13,10 +13,6 @@ void Console::Present() {
   platform.display.Present(screen.Cells(), screen.cursor);
 }
 
-}  // namespace orvex
-
-namespace orvex {
-
 void Console::SleepUntil(double t) {
   Clock& clock = platform.clock;
   if (!keysEndWaits) {
