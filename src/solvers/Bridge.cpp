@@ -86,13 +86,10 @@ void Compute(Program& p, BridgeValues& v) {
   p.Formula(v.vr5, [&] { return Real(v.ir5) * r[R5]; });
 }
 
-// The display routines rescale what they are given: they get copies, so the kept values
-// stay in volts and amperes.
 void ShowResults(Program& p, const BridgeValues& v) {
   p.Step([&] {
     PrintAt(p.screen, 9, 55, 12, 0, "Vab =");
-    float shown = v.vr5;
-    ShowVoltage(p.screen, 9, 61, 12, 0, shown);
+    ShowVoltage(p.screen, 9, 61, 12, 0, v.vr5);
   });
   p.Step([&] {
     PrintAt(p.screen, 10, 55, 12, 0, "IR5 =");

@@ -72,11 +72,11 @@ TEST(Millman, WorkedExamplesShowVxyMarksArrowAndIR2) {
        {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 0nA"}},
       {"tiny positive node voltage counts as negative",
        {"1p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 3.333333E-07nA"}},
+       {"  Vxy = -333.33fV", "-333.33fV", "-", "+", "↓", " 3.333E-16A"}},
       // 3p over 1k each gives the single nearest 1e-12, which lies just below 1e-12.
       {"single nearest the threshold counts as negative",
        {"3p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " .0000nA"}},
+       {"  Vxy = -  1.00pV", "-  1.00pV", "-", "+", "↓", " 1fA"}},
       {"half a volt in both places",
        {"1.5", "0", "0", "1k", "1k", "1k"},
        {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA"}},
