@@ -1,5 +1,6 @@
 #include "quantities/VoltageCurrent.h"
 
+#include "platform/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {
@@ -27,6 +28,15 @@ void ShowVoltage(Screen& screen, int row, int col, int fg, int bg, float volts, 
 
 void ShowVoltageLeft(Screen& screen, int row, int col, int fg, int bg, float volts, int width) {
   PrintLineAt(screen, row, col, fg, bg, VoltageLeftText(volts, width));
+}
+
+std::string SourceEchoText(std::string_view typed) {
+  std::string text;
+  for (char c : typed) {
+    if (c == ' ') continue;
+    text += c == 'u' || c == 'U' ? Cp437FromUtf8("µ") : std::string(1, c);
+  }
+  return text + "V";
 }
 
 }  // namespace orvex

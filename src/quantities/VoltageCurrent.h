@@ -2,6 +2,9 @@
 // Voltages and currents on screen with a unit prefix chosen by magnitude, the sign kept.
 // The texts are those of QuantityText; the caller's value is never changed.
 
+#include <string>
+#include <string_view>
+
 #include "quantities/QuantityText.h"
 #include "screen/Screen.h"
 
@@ -18,5 +21,10 @@ void ShowVoltage(Screen& screen, int row, int col, int fg, int bg, float volts,
 // VoltageLeftText, as ShowVoltage.
 void ShowVoltageLeft(Screen& screen, int row, int col, int fg, int bg, float volts,
                      int width = kVoltageLeftTextWidth);
+
+// The text a picture shows for a typed source value: the entry as the entry routine hands it
+// back (no blanks, the unit letter in lower case), "u" written "µ", then "V". Entries refuse
+// anything after the unit letter, so the text always denotes the value used.
+std::string SourceEchoText(std::string_view typed);
 
 }  // namespace orvex

@@ -52,7 +52,7 @@ void AskSourceVoltage(Program& p, BridgeValues& v) {
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
   } while (v.vs > kMaxSourceVolts);
-  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, v.vsText + "V  "); });
+  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, SourceEchoText(v.vsText) + "  "); });
   p.Step([&] {
     const bool negative = v.vs < 0;
     PrintAt(p.screen, 11, 8, 15, 0, negative ? "-" : "+");

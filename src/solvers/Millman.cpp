@@ -62,7 +62,7 @@ void AskSource(Program& p, MillmanValues& m, int i) {
     if (negative) m.text.erase(0, 1);
     PrintMarks(s, 15, 18, col - 1, 15, negative);
   });
-  p.Step([&] { PrintAt(s, 17, col, 15, 0, m.text + "V  "); });
+  p.Step([&] { PrintAt(s, 17, col, 15, 0, SourceEchoText(m.text) + "  "); });
 }
 
 void AskResistance(Program& p, MillmanValues& m, int i) {

@@ -117,5 +117,13 @@ TEST(ShowVoltage, APositionOffTheScreenIsAnIllegalCall) {
   EXPECT_THROW(ShowCurrent(screen, 5, 81, 12, 0, 1), RuntimeError);
 }
 
+TEST(SourceEchoText, ShowsTheEntryWithItsUnit) {
+  const struct {
+    const char* entry;
+    const char* shown;
+  } cases[] = {{"12", "12V"}, {"5m", "5mV"}, {"3u", "3µV"}, {"-.5n", "-.5nV"}, {"1e3p", "1e3pV"}};
+  for (const auto& c : cases) EXPECT_EQ(SourceEchoText(c.entry), Cp437FromUtf8(c.shown));
+}
+
 }  // namespace
 }  // namespace orvex
