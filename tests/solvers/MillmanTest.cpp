@@ -123,6 +123,16 @@ TEST(Millman, EchoesEveryValueIntoThePicture) {
   EXPECT_EQ(h.Text(10, 29, 6), "470Ω  ");
 }
 
+// The letter of a negative entry applies: -5m is -5 mV, drawn as 5mV under reversed marks.
+TEST(Millman, ANegativeEntryTakesItsLetter) {
+  Harness h;
+  SolveMillman(h, {"-5m", "0", "0", "1k", "1k", "1k"});
+  h.Run();
+  EXPECT_EQ(h.Text(17, 9, 5), "5mV  ");
+  EXPECT_EQ(h.Text(15, 8, 1) + h.Text(18, 8, 1), "-+");
+  ExpectSolution(h, {"  Vxy = -  1.67mV", "-  1.67mV", "-", "+", "↓", " 1.666µA"});
+}
+
 TEST(Millman, DataEntryBoxPromptsAndBanner) {
   Harness h;
   SolveMillman(h, {"1", "2", "3", "1k", "1k", "1k"});
