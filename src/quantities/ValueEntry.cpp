@@ -215,26 +215,27 @@ std::size_t NumberLength(std::string_view text) {
   return i;
 }
 
-// The factor of a unit letter of the field's kind; none for a letter the kind does not take.
-std::optional<double> UnitFactor(char letter, FieldKind kind) {
+// The number scaled by a unit letter of the field's kind: resistances multiply (k, M),
+// sources divide (m, u, n, p). None for a letter the kind does not take.
+std::optional<double> WithUnit(double number, char letter, FieldKind kind) {
   if (kind == FieldKind::kResistance) {
-    if (letter == 'k' || letter == 'K') return 1000;
-    if (letter == 'm' || letter == 'M') return 1000000;
+    if (letter == 'k' || letter == 'K') return number * 1000;
+    if (letter == 'm' || letter == 'M') return number * 1000000;
     return std::nullopt;
   }
   switch (letter) {
     case 'm':
     case 'M':
-      return 1e-3;
+      return number / 1000;
     case 'u':
     case 'U':
-      return 1e-6;
+      return number / 1000000;
     case 'n':
     case 'N':
-      return 1e-9;
+      return number / 1000000000;
     case 'p':
     case 'P':
-      return 1 / static_cast<double>(1e12f);  // 999 999 995 904, the single nearest 10^12
+      return number / static_cast<double>(1e12f);  // 999 999 995 904, the single nearest 10^12
     default:
       return std::nullopt;
   }
@@ -257,13 +258,6 @@ EntryCheck Refused(std::string reason) {
   EntryCheck check;
   check.reason = std::move(reason);
   return check;
-}
-
-// The value of a number followed by a unit letter: the source divisors are applied after the
-// sign, so "-5m" is -0.005.
-double ValueWithLetter(const std::string& text, std::size_t numberLength, double factor) {
-  double number = NumberFromText(text);
-  return numberLength < text.size() ? number * factor : number;
 }
 
 // Shows the reason on the reason row until the next key brings the row back.
@@ -324,17 +318,16 @@ EntryCheck CheckEntry(std::string_view typed, FieldKind kind) {
   if (kind == FieldKind::kResistance && typed == "0") return Refused("");
   const std::size_t numberLength = NumberLength(text);
   if (numberLength == 0 || text.size() > numberLength + 1) return Refused(RefusalReason(kind));
-  std::optional<double> factor = 1.0;
+  // The sign is part of the number, so a letter applies after it: "-5m" is -0.005.
+  std::optional<double> value = NumberFromText(text);
   if (numberLength < text.size()) {
     char& letter = text.back();
-    factor = UnitFactor(letter, kind);
-    if (!factor) {
-      return Refused(LetterReason(letter, kind));
-    }
+    value = WithUnit(*value, letter, kind);
+    if (!value) return Refused(LetterReason(letter, kind));
     if (kind == FieldKind::kSource) letter = static_cast<char>(std::tolower(letter));
   }
   EntryCheck check;
-  check.value = ValueWithLetter(text, numberLength, *factor);
+  check.value = *value;
   check.accepted = true;
   check.text = std::move(text);
   return check;
