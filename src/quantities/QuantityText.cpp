@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Cp437.h"
-#include "platform/RuntimeError.h"
-#include "screen/Decimal.h"
+#include "core/Cp437.h"
+#include "core/Decimal.h"
+#include "core/RuntimeError.h"
 #include "screen/NumberText.h"
 
 namespace orvex {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

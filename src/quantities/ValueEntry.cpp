@@ -9,10 +9,10 @@
 #include <optional>
 #include <utility>
 
+#include "core/Real.h"
 #include "screen/Buffers.h"
 #include "screen/Keys.h"
 #include "screen/NumberText.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -1,6 +1,6 @@
 #include "quantities/VoltageCurrent.h"
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

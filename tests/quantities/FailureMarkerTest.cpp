@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "quantities/FailureMarker.h"
 #include "screen/Text.h"
 

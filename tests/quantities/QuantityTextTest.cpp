@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "quantities/QuantityText.h"
 
 namespace orvex {
