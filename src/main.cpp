@@ -7,7 +7,6 @@
 #include "platform/AlsaSound.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
-#include "shell/Flow.h"
 #include "solvers/Screens.h"
 
 int main() {
@@ -18,7 +17,8 @@ int main() {
     std::unique_ptr<SoundOutput> sound = OpenSoundOutput(clock);
     Terminal terminal(clock);
     Program program(Platform{terminal, terminal, clock, *sound, files});
-    RunProgram(program, AllScreens());
+    Problems problems;
+    RunProgram(program, problems);
   } catch (const UserInterrupt&) {
     return 130;  // Ctrl+C: the terminal has been given back on the way out
   } catch (const std::exception& error) {

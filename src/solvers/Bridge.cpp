@@ -20,25 +20,6 @@ namespace {
 constexpr float kMaxSourceVolts = 600;
 constexpr int kCurrentSlot = 77 - 62 + 1;  // to the box's right border
 
-enum Resistor : std::size_t { R1, R2, R3, R4, R5 };
-
-// The bridge's values, kept between runs: each run asks for all inputs again, and a
-// formula that fails leaves its result as the previous run computed it (0 at first).
-struct BridgeValues {
-  std::string vsText;
-  float vs = 0;  // volts
-  std::array<std::string, 5> texts;
-  std::array<float, 5> r{};  // ohms
-  float va = 0;
-  float vb = 0;
-  float vab = 0;
-  float r34 = 0;
-  float r12 = 0;
-  float rt = 0;
-  float ir5 = 0;  // amperes
-  float vr5 = 0;  // volts
-};
-
 struct Place {
   int row;
   int col;
@@ -47,7 +28,7 @@ struct Place {
 // Where each typed resistance is written into the picture.
 constexpr std::array<Place, 5> kEchoPlaces = {{{8, 34}, {17, 34}, {8, 17}, {17, 17}, {13, 26}}};
 
-void AskSourceVoltage(Program& p, BridgeValues& v) {
+void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
@@ -60,7 +41,7 @@ void AskSourceVoltage(Program& p, BridgeValues& v) {
   });
 }
 
-void AskResistances(Program& p, BridgeValues& v) {
+void AskResistances(Program& p, BridgeProblem& v) {
   p.Step([&] { DrawDivider(p.screen, 6, 45, 6, 78, 2, 10, 8); });
   for (std::size_t i = R1; i <= R5; ++i) {
     p.Step([&] {
@@ -74,7 +55,7 @@ void AskResistances(Program& p, BridgeValues& v) {
   p.Step([&] { DrawDivider(p.screen, 8, 45, 8, 78, 2, 10, 0); });
 }
 
-void Compute(Program& p, BridgeValues& v) {
+void Compute(Program& p, BridgeProblem& v) {
   const auto& r = v.r;
   p.Formula(v.va, [&] { return Real(r[R3]) / (Real(r[R3]) + r[R4]) * v.vs; });
   p.Formula(v.vb, [&] { return Real(r[R1]) / (Real(r[R1]) + r[R2]) * v.vs; });
@@ -88,7 +69,7 @@ void Compute(Program& p, BridgeValues& v) {
 
 // The display routines rescale what they are given: they get copies, so the kept values
 // stay in volts and amperes.
-void ShowResults(Program& p, const BridgeValues& v) {
+void ShowResults(Program& p, const BridgeProblem& v) {
   p.Step([&] {
     PrintAt(p.screen, 9, 55, 12, 0, "Vab =");
     float shown = v.vr5;
@@ -101,10 +82,11 @@ void ShowResults(Program& p, const BridgeValues& v) {
 }
 
 // From the repeat point: row 25 wiped, banner, inputs, formulas, results, hand-over.
-Entry BridgeRepeat(Program& p) {
+}  // namespace
+
+Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "  Va=(R4÷R3+R4)∙Vs  ▌  Vb=(R2÷R2+R1)∙Vs  ▌  Vab=ABS(Va-Vb)  ▌  IR5=Vab÷R5   "_cp;
-  BridgeValues& v = p.Memory<BridgeValues>();
   p.Step([&] {
     FastPrint(p.screen, std::string(80, ' '), 25, 1, 7);
     p.TimerOn();
@@ -114,27 +96,19 @@ Entry BridgeRepeat(Program& p) {
   AskResistances(p, v);
   Compute(p, v);
   ShowResults(p, v);
-  return HandOver(p, problem::kBridge, 2, Entry::kResultMenu3);
+  return HandOver(p, Problem::kBridge, Entry::kMainMenuC, Entry::kResultMenu3);
 }
 
-Entry BridgeDataEntry(Program& p) {
+Entry BridgeDataEntry(Program& p, BridgeProblem& v) {
   ReplaceHints(p);
   p.Step([&] { DrawBox(p.screen, 4, 45, 11, 78, 2, 10, 8, "[ Data Entry ]"); });
-  return BridgeRepeat(p);
+  return BridgeRepeat(p, v);
 }
 
 Entry Bridge(Program& p) {
   return PictureStage(
       p, [&] { Dazzle(p.console, 8, 1, p.blankScreen); }, page::kBridge, Entry::kHelpBridge,
       Entry::kBridgeDataEntry);
-}
-
-}  // namespace
-
-void AddBridgeScreens(ScreenTable& table) {
-  table.Add(Entry::kBridge, Bridge);
-  table.Add(Entry::kBridgeDataEntry, BridgeDataEntry);
-  table.Add(Entry::kBridgeRepeat, BridgeRepeat);
 }
 
 }  // namespace orvex

@@ -13,16 +13,12 @@
 #include "shell/PictureFiles.h"
 #include "shell/ResultMenu.h"
 #include "solvers/Stages.h"
-#include "solvers/TheveninValues.h"
+#include "solvers/TheveninNortonProblem.h"
 
 namespace orvex {
 namespace {
 
 // ---- Branch currents -------------------------------------------------------------------
-
-bool IsOpposing(const std::string& polarity) {
-  return polarity == "3" || polarity == "4";
-}
 
 // The largest whole number not above x.
 Real Int(Real x) {
@@ -38,7 +34,7 @@ void RoundTo7Places(Program& p, float& x) {
 
 // The current through the branch of source `ownV` and resistor `ownR`, with the other
 // source's contribution brought in through the load: four lines, then the rounding.
-void BranchCurrent(Program& p, TheveninValues& v, bool opposing, const float& ownR,
+void BranchCurrent(Program& p, TheveninNortonProblem& v, bool opposing, const float& ownR,
                    const float& ownV, const float& otherR, const float& otherV, float& current) {
   p.Formula(v.t, [&] { return Real(v.r3) / (Real(otherR) + v.r3) * otherV; });
   p.Formula(v.u, [&] { return opposing ? Abs(Real(ownV) - v.t) : Abs(Real(ownV) + v.t); });
@@ -48,7 +44,7 @@ void BranchCurrent(Program& p, TheveninValues& v, bool opposing, const float& ow
 }
 
 // The open-circuit voltage at the load, R1 parallel R2, and the load current.
-void LoadCurrent(Program& p, TheveninValues& v, bool opposing) {
+void LoadCurrent(Program& p, TheveninNortonProblem& v, bool opposing) {
   p.Formula(v.t, [&] {
     Real sources = opposing ? Abs(Real(v.v1) - v.v2) : Real(v.v1) + v.v2;
     return Real(v.r1) / (Real(v.r1) + v.r2) * sources;
@@ -62,7 +58,7 @@ void LoadCurrent(Program& p, TheveninValues& v, bool opposing) {
   RoundTo7Places(p, v.i3);
 }
 
-void ComputeBranchCurrents(Program& p, TheveninValues& v) {
+void ComputeBranchCurrents(Program& p, TheveninNortonProblem& v) {
   const bool opposing = IsOpposing(v.polarity);
   BranchCurrent(p, v, opposing, v.r1, v.v1, v.r2, v.v2, v.i1);
   BranchCurrent(p, v, opposing, v.r2, v.v2, v.r1, v.v1, v.i2);
@@ -83,11 +79,10 @@ void ShowVoltageLeftOf(Program& p, int row, int col, int fg, float voltage) {
 }
 
 // The signs at the outer ends of the sources in columns 11, 16, 30 and 35 of row 12.
-void ShowSourceSigns(Program& p, const std::string& polarity) {
+void ShowSourceSigns(Program& p, Polarity polarity) {
   constexpr std::array<int, 4> kColumns = {11, 16, 30, 35};
   constexpr std::array<const char*, 4> kSigns = {"+-+-", "-+-+", "-++-", "+--+"};
-  const int index = polarity.empty() ? 0 : polarity[0] - '1';
-  if (index < 0 || index > 3) return;
+  const int index = static_cast<int>(polarity) - 1;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     const std::string sign(1, kSigns[index][i]);
     p.Step([&] { PrintAt(p.screen, 12, kColumns[i], 15, 0, sign); });
@@ -95,7 +90,7 @@ void ShowSourceSigns(Program& p, const std::string& polarity) {
 }
 
 struct ArrowRule {
-  char polarity;
+  Polarity polarity;
   int larger;   // index of the current that must be larger: 0 for I1, 1 for I2, 2 for I3
   int than;     // ... than this one
   int andThan;  // ... and than this one (-1: no second comparison)
@@ -103,18 +98,18 @@ struct ArrowRule {
 };
 
 constexpr std::array<ArrowRule, 10> kArrowRules = {{
-    {'1', 0, 1, -1, ArrowPattern::kD},
-    {'1', 1, 0, -1, ArrowPattern::kB},
-    {'2', 1, 0, 2, ArrowPattern::kC},
-    {'2', 0, 1, -1, ArrowPattern::kA},
-    {'3', 2, 0, 1, ArrowPattern::kE},
-    {'3', 0, 2, 1, ArrowPattern::kA},
-    {'3', 1, 2, 0, ArrowPattern::kB},
-    {'4', 2, 1, 0, ArrowPattern::kF},
+    {Polarity::kAidingPlusMinus, 0, 1, -1, ArrowPattern::kD},
+    {Polarity::kAidingPlusMinus, 1, 0, -1, ArrowPattern::kB},
+    {Polarity::kAidingMinusPlus, 1, 0, 2, ArrowPattern::kC},
+    {Polarity::kAidingMinusPlus, 0, 1, -1, ArrowPattern::kA},
+    {Polarity::kOpposingMinusMinus, 2, 0, 1, ArrowPattern::kE},
+    {Polarity::kOpposingMinusMinus, 0, 2, 1, ArrowPattern::kA},
+    {Polarity::kOpposingMinusMinus, 1, 2, 0, ArrowPattern::kB},
+    {Polarity::kOpposingPlusPlus, 2, 1, 0, ArrowPattern::kF},
     // Every source of case 4 is reversed from case 3, so every current is too: with I2 the
     // largest, the arrows of case 3's pattern B turn round into C.
-    {'4', 1, 2, 0, ArrowPattern::kC},
-    {'4', 0, 2, 1, ArrowPattern::kD},
+    {Polarity::kOpposingPlusPlus, 1, 2, 0, ArrowPattern::kC},
+    {Polarity::kOpposingPlusPlus, 0, 2, 1, ArrowPattern::kD},
 }};
 
 constexpr char kRight = 26, kLeft = 27, kUp = 24, kDown = 25;
@@ -139,7 +134,7 @@ std::array<char, 3> ArrowGlyphs(ArrowPattern pattern) {
 }
 
 // Blinking light green arrows; when no pattern applies the arrows already there stay.
-void ShowCurrentArrows(Program& p, const TheveninValues& v) {
+void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
   constexpr int kArrowAttribute = 138;
   constexpr std::array<std::array<int, 2>, 3> kCells = {{{5, 14}, {5, 32}, {9, 21}}};
   const auto pattern = SelectArrowPattern(v.polarity, v.i1, v.i2, v.i3);
@@ -175,11 +170,11 @@ void DrawEquivalentPicture(Program& p, int pageStart) {
   p.Step([&] { DrawPicture(p.screen, 15, 3, 20, 41, p.Page(pageStart)); });
 }
 
-void EchoLoad(Program& p, TheveninValues& v) {
+void EchoLoad(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { EchoResistanceText(p.screen, v.r3Text, 18, 33); });
 }
 
-void NortonPanel(Program& p, TheveninValues& v) {
+void NortonPanel(Program& p, TheveninNortonProblem& v) {
   static const std::string kBanner =
       "    Rn=(R1∙R2)÷(R1+R2)    ▌   In=(V1÷R1)+(V2÷R2)   ▌   IR3=(Rn÷R3+Rn)∙In   "_cp;
   ShowBanner(p, kBanner);
@@ -195,7 +190,7 @@ void NortonPanel(Program& p, TheveninValues& v) {
   ShowCurrentOf(p, 19, 32, 12, v.ir3);
 }
 
-void TheveninPanel(Program& p, TheveninValues& v) {
+void TheveninPanel(Program& p, TheveninNortonProblem& v) {
   static const std::string kBanner =
       " Vth=V1∙(R2÷R1+R2)+V2∙(R1÷R1+R2)▐ Rth=(R1∙R2)÷(R1+R2) ▌ Vab=R3÷(R3+Rth)∙Vth "_cp;
   ShowBanner(p, kBanner);
@@ -212,12 +207,10 @@ void TheveninPanel(Program& p, TheveninValues& v) {
 
 }  // namespace
 
-std::optional<ArrowPattern> SelectArrowPattern(const std::string& polarity, float i1, float i2,
-                                               float i3) {
-  if (polarity.size() != 1) return std::nullopt;
+std::optional<ArrowPattern> SelectArrowPattern(Polarity polarity, float i1, float i2, float i3) {
   const std::array<float, 3> current = {i1, i2, i3};
   for (const ArrowRule& rule : kArrowRules) {
-    if (rule.polarity != polarity[0]) continue;
+    if (rule.polarity != polarity) continue;
     const float larger = current[rule.larger];
     if (larger > current[rule.than] && (rule.andThan < 0 || larger > current[rule.andThan])) {
       return rule.pattern;
@@ -226,8 +219,7 @@ std::optional<ArrowPattern> SelectArrowPattern(const std::string& polarity, floa
   return std::nullopt;
 }
 
-Entry TheveninSolutions(Program& p) {
-  auto& v = p.Memory<TheveninValues>();
+Entry TheveninSolutions(Program& p, TheveninNortonProblem& v) {
   ComputeBranchCurrents(p, v);
   // The branch currents get the whole room up to the next wire of the picture: a negative
   // current's nA text is wider than the usual eight cells.
@@ -241,7 +233,7 @@ Entry TheveninSolutions(Program& p) {
   } else {
     TheveninPanel(p, v);
   }
-  return HandOver(p, problem::kTheveninNorton, 1, Entry::kResultMenu3, 24);
+  return HandOver(p, Problem::kTheveninNorton, Entry::kMainMenuB, Entry::kResultMenu3, 24);
 }
 
 }  // namespace orvex
