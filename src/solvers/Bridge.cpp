@@ -17,6 +17,8 @@
 namespace orvex {
 namespace {
 
+using enum BridgeProblem::Resistor;
+
 constexpr float kMaxSourceVolts = 600;
 constexpr int kCurrentSlot = 77 - 62 + 1;  // to the box's right border
 
@@ -55,18 +57,6 @@ void AskResistances(Program& p, BridgeProblem& v) {
   p.Step([&] { DrawDivider(p.screen, 8, 45, 8, 78, 2, 10, 0); });
 }
 
-void Compute(Program& p, BridgeProblem& v) {
-  const auto& r = v.r;
-  p.Formula(v.va, [&] { return Real(r[R3]) / (Real(r[R3]) + r[R4]) * v.vs; });
-  p.Formula(v.vb, [&] { return Real(r[R1]) / (Real(r[R1]) + r[R2]) * v.vs; });
-  p.Formula(v.vab, [&] { return Abs(Real(v.va) - v.vb); });
-  p.Formula(v.r34, [&] { return Real(r[R3]) * r[R4] / (Real(r[R3]) + r[R4]); });
-  p.Formula(v.r12, [&] { return Real(r[R1]) * r[R2] / (Real(r[R1]) + r[R2]); });
-  p.Formula(v.rt, [&] { return Real(v.r34) + v.r12 + r[R5]; });
-  p.Formula(v.ir5, [&] { return Real(v.vab) / v.rt; });
-  p.Formula(v.vr5, [&] { return Real(v.ir5) * r[R5]; });
-}
-
 // The display routines rescale what they are given: they get copies, so the kept values
 // stay in volts and amperes.
 void ShowResults(Program& p, const BridgeProblem& v) {
@@ -94,7 +84,7 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, kBanner); });
   AskSourceVoltage(p, v);
   AskResistances(p, v);
-  Compute(p, v);
+  SolveBridge(v, ScreenFormula(p));
   ShowResults(p, v);
   return HandOver(p, Problem::kBridge, Entry::kMainMenuC, Entry::kResultMenu3);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The problem screen of the bridge circuit.
 
+#include "problems/BridgeProblem.h"
 #include "shell/Flow.h"
-#include "solvers/BridgeProblem.h"
 
 namespace orvex {
 

@@ -46,32 +46,14 @@ struct Conversion {
   const char* title;
   std::array<InputPlace, 3> inputs;
   std::array<ResultPlace, 3> results;
-  void (*intermediate)(Program&, ConversionProblem&);       // stored before the results
-  Real (*result)(const ConversionProblem&, std::size_t i);  // the formula of result i
+  // Stored before the solutions panel is drawn (none for delta to wye), then the results.
+  void (*intermediate)(ConversionProblem&, const FormulaStep&);
+  void (*solve)(ConversionProblem&, const FormulaStep&);
   Problem problem;
   Entry mainMenuReturn;
   Entry help;
   Entry input;
 };
-
-// The delta resistances R12, R13, R23 give R1, R2, R3: the product of the two deltas that
-// meet at the node, over the sum of all three. The unused delta is the one opposite.
-Real WyeFromDelta(const ConversionProblem& v, std::size_t i) {
-  constexpr std::array<std::array<std::size_t, 2>, 3> kPairs = {{{0, 1}, {0, 2}, {1, 2}}};
-  const auto& r = v.inputs;
-  return Real(r[kPairs[i][0]]) * r[kPairs[i][1]] / (Real(r[0]) + r[1] + r[2]);
-}
-
-// Req = R1 R2 + R2 R3 + R3 R1, stored in single precision before the divisions use it.
-void WyeProductSum(Program& p, ConversionProblem& v) {
-  const auto& r = v.inputs;
-  p.Formula(v.req, [&] { return Real(r[0]) * r[1] + Real(r[1]) * r[2] + Real(r[2]) * r[0]; });
-}
-
-// R12 = Req / R3, R13 = Req / R2, R23 = Req / R1.
-Real DeltaFromWye(const ConversionProblem& v, std::size_t i) {
-  return Real(v.req) / v.inputs[2 - i];
-}
 
 const Conversion kDeltaToWye{
     .arrowFrom = 21,
@@ -85,7 +67,7 @@ const Conversion kDeltaToWye{
                 {"R23 in Ohms", 12, 12, 22}}},
     .results = {{{"R1 =", 37, 41, 8, 54}, {"R2 =", 37, 41, 8, 64}, {"R3 =", 37, 41, 12, 59}}},
     .intermediate = nullptr,
-    .result = WyeFromDelta,
+    .solve = SolveWyeFromDelta,
     .problem = Problem::kDeltaToWye,
     .mainMenuReturn = Entry::kMainMenuC,
     .help = Entry::kHelpDeltaToWye,
@@ -103,8 +85,8 @@ const Conversion kWyeToDelta{
                 {"R2 in Ohms ", 11, 8, 66},
                 {"R3 in Ohms ", 12, 12, 62}}},
     .results = {{{"R12 =", 36, 42, 8, 12}, {"R13 =", 36, 42, 12, 4}, {"R23 =", 36, 42, 12, 19}}},
-    .intermediate = WyeProductSum,
-    .result = DeltaFromWye,
+    .intermediate = SolveWyeProductSum,
+    .solve = SolveDeltaFromWye,
     .problem = Problem::kWyeToDelta,
     .mainMenuReturn = Entry::kMainMenuB,
     .help = Entry::kHelpWyeToDelta,
@@ -218,11 +200,9 @@ void ShowResults(Program& p, const Conversion& c, const ConversionProblem& v) {
 Entry SolveConversion(Program& p, const Conversion& c, ConversionProblem& v) {
   p.Step([&] { p.TimerOn(); });
   AskInputs(p, c, v);
-  if (c.intermediate != nullptr) c.intermediate(p, v);
+  if (c.intermediate != nullptr) c.intermediate(v, ScreenFormula(p));
   DrawSolutionsPanel(p);
-  for (std::size_t i = 0; i < v.results.size(); ++i) {
-    p.Formula(v.results[i], [&] { return c.result(v, i); });
-  }
+  c.solve(v, ScreenFormula(p));
   ShowResults(p, c, v);
   return HandOver(p, c.problem, c.mainMenuReturn, Entry::kResultMenu4, 24);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The wye-delta conversions: their menu and the two conversion screens.
 
+#include "problems/ConversionProblem.h"
 #include "shell/Flow.h"
-#include "solvers/ConversionProblem.h"
 
 namespace orvex {
 

@@ -68,27 +68,6 @@ void AskResistance(Program& p, MillmanProblem& m, int i) {
       [&] { EchoResistanceText(s, m.text, 10, kResistanceColumns[static_cast<std::size_t>(i)]); });
 }
 
-// The branch current sum V1/R1 + V2/R2 + V3/R3, leaving out the term of the first source
-// that is 0.
-Real BranchCurrents(const MillmanProblem& m) {
-  int leftOut = -1;
-  for (int i = 0; i < kMillmanBranches && leftOut < 0; ++i) {
-    if (m.v[std::size_t(i)] == 0) leftOut = i;
-  }
-  Real sum = 0.0;
-  for (int i = 0; i < kMillmanBranches; ++i) {
-    if (i != leftOut) sum = sum + Real(m.v[std::size_t(i)]) / m.r[std::size_t(i)];
-  }
-  return sum;
-}
-
-void Compute(Program& p, MillmanProblem& m) {
-  p.Formula(m.g, [&] { return Real(1) / m.r[0] + Real(1) / m.r[1] + Real(1) / m.r[2]; });
-  p.Formula(m.n, [&] { return BranchCurrents(m); });
-  p.Formula(m.vxy, [&] { return Real(m.n) / m.g; });
-  p.Formula(m.ir2, [&] { return Abs(Real(m.vxy) - m.v[1]) / m.r[1]; });
-}
-
 // Vxy in the result line and in the picture, its polarity marks and the direction of IR2.
 // Both texts show copies: the display routines rescale what they are given.
 void ShowNodeVoltage(Program& p, MillmanProblem& m) {
@@ -143,7 +122,7 @@ Entry MillmanRepeat(Program& p, MillmanProblem& m) {
   p.Step([&] { DrawDivider(s, 6, 41, 6, 78, 2, 10, 0); });
   for (int i = 0; i < kMillmanBranches; ++i) AskResistance(p, m, i);
   p.Step([&] { DrawDivider(s, 10, 41, 10, 78, 2, 10, 0); });
-  Compute(p, m);
+  SolveMillman(m, ScreenFormula(p));
   ShowNodeVoltage(p, m);
   ShowBranchCurrent(p, m);
   return HandOver(p, Problem::kMillman, Entry::kMainMenuB, Entry::kResultMenu3);

@@ -1,8 +1,8 @@
 #pragma once
 // The problem screen of Millman's theorem.
 
+#include "problems/MillmanProblem.h"
 #include "shell/Flow.h"
-#include "solvers/MillmanProblem.h"
 
 namespace orvex {
 

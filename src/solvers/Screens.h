@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "problems/Problems.h"
 #include "shell/Flow.h"
-#include "solvers/Problems.h"
 
 namespace orvex {
 

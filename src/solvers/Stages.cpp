@@ -11,6 +11,10 @@
 
 namespace orvex {
 
+FormulaStep ScreenFormula(Program& p) {
+  return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
+}
+
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);

@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include "problems/Formula.h"
 #include "shell/Flow.h"
 
 namespace orvex {
+
+// Runs each formula line of a problem as one formula step of the program's error trap.
+FormulaStep ScreenFormula(Program& program);
 
 // Transition, whole-screen picture from the page library, then KeyPrompt.
 Entry PictureStage(Program& program, const std::function<void()>& transition, int pageStart,

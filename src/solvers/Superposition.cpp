@@ -59,12 +59,6 @@ void Divider(Program& p, int row) {
   p.Step([&] { DrawDivider(p.screen, row, 39, row, 77, 2, 10, 8); });
 }
 
-void Compute(Program& p, SuperpositionProblem& m) {
-  p.Formula(m.vab1, [&] { return Real(m.r2) / (Real(m.r1) + m.r2) * m.v1; });
-  p.Formula(m.vab2, [&] { return Real(m.r1) / (Real(m.r1) + m.r2) * m.v2; });
-  p.Formula(m.vab, [&] { return Real(m.vab1) + m.vab2; });
-}
-
 void ShowResult(Program& p, const SuperpositionProblem& m) {
   Screen& s = p.screen;
   p.Step([&] {
@@ -107,7 +101,7 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   Divider(p, 13);
   AskResistor(p, m, 14, "Resistor No. 2 = ", m.r2, 27);
   Divider(p, 15);
-  Compute(p, m);
+  SolveSuperposition(m, ScreenFormula(p));
   ShowResult(p, m);
   return HandOver(p, Problem::kSuperposition, Entry::kMainMenuC, Entry::kResultMenu3);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The problem screen of the superposition theorem.
 
+#include "problems/SuperpositionProblem.h"
 #include "shell/Flow.h"
-#include "solvers/SuperpositionProblem.h"
 
 namespace orvex {
 

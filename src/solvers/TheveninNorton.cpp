@@ -7,6 +7,7 @@
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"
@@ -15,7 +16,6 @@
 #include "shell/Help.h"
 #include "shell/MainMenu.h"
 #include "shell/PictureFiles.h"
-#include "solvers/TheveninNortonProblem.h"
 #include "solvers/TheveninSolutions.h"
 
 namespace orvex {

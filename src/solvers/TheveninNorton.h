@@ -1,8 +1,8 @@
 #pragma once
 // The problem screen of Thevenin and Norton equivalents of a two-source network.
 
+#include "problems/TheveninNortonProblem.h"
 #include "shell/Flow.h"
-#include "solvers/TheveninNortonProblem.h"
 
 namespace orvex {
 

@@ -6,6 +6,7 @@
 #include "core/Cp437.h"
 #include "core/Real.h"
 #include "effects/Tunes.h"
+#include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
@@ -13,57 +14,9 @@
 #include "shell/PictureFiles.h"
 #include "shell/ResultMenu.h"
 #include "solvers/Stages.h"
-#include "solvers/TheveninNortonProblem.h"
 
 namespace orvex {
 namespace {
-
-// ---- Branch currents -------------------------------------------------------------------
-
-// The largest whole number not above x.
-Real Int(Real x) {
-  return Real(std::floor(x.value()));
-}
-
-// x rounded to 7 decimal places.
-void RoundTo7Places(Program& p, float& x) {
-  constexpr float kScale = 10000000.0f;
-  constexpr float kHalf = 0.5f;
-  p.Formula(x, [&] { return Int(Real(x) * kScale + kHalf) / kScale; });
-}
-
-// The current through the branch of source `ownV` and resistor `ownR`, with the other
-// source's contribution brought in through the load: four lines, then the rounding.
-void BranchCurrent(Program& p, TheveninNortonProblem& v, bool opposing, const float& ownR,
-                   const float& ownV, const float& otherR, const float& otherV, float& current) {
-  p.Formula(v.t, [&] { return Real(v.r3) / (Real(otherR) + v.r3) * otherV; });
-  p.Formula(v.u, [&] { return opposing ? Abs(Real(ownV) - v.t) : Abs(Real(ownV) + v.t); });
-  p.Formula(v.rp, [&] { return Real(otherR) * v.r3 / (Real(otherR) + v.r3); });
-  p.Formula(current, [&] { return Real(v.u) / (Real(v.rp) + ownR); });
-  RoundTo7Places(p, current);
-}
-
-// The open-circuit voltage at the load, R1 parallel R2, and the load current.
-void LoadCurrent(Program& p, TheveninNortonProblem& v, bool opposing) {
-  p.Formula(v.t, [&] {
-    Real sources = opposing ? Abs(Real(v.v1) - v.v2) : Real(v.v1) + v.v2;
-    return Real(v.r1) / (Real(v.r1) + v.r2) * sources;
-  });
-  p.Formula(v.vth, [&] {
-    if (opposing && v.v2 > v.v1) return Real(v.v1) + v.t;
-    return Abs(Real(v.v1) - v.t);
-  });
-  p.Formula(v.rth, [&] { return Real(v.r1) * v.r2 / (Real(v.r1) + v.r2); });
-  p.Formula(v.i3, [&] { return Real(v.vth) / (Real(v.rth) + v.r3); });
-  RoundTo7Places(p, v.i3);
-}
-
-void ComputeBranchCurrents(Program& p, TheveninNortonProblem& v) {
-  const bool opposing = IsOpposing(v.polarity);
-  BranchCurrent(p, v, opposing, v.r1, v.v1, v.r2, v.v2, v.i1);
-  BranchCurrent(p, v, opposing, v.r2, v.v2, v.r1, v.v1, v.i2);
-  LoadCurrent(p, v, opposing);
-}
 
 // ---- Currents, signs and arrows in the picture -----------------------------------------
 
@@ -181,12 +134,12 @@ void NortonPanel(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(19, ' ')); });
   p.Step([&] { PrintAt(p.screen, 18, 68, 12, 0, "N"); });
   DrawEquivalentPicture(p, page::kNortonEquivalent);
-  p.Formula(v.in, [&] { return Real(v.vth) / v.rth; });
+  SolveNortonCurrent(v, ScreenFormula(p));
   ShowCurrentOf(p, 19, 5, 12, v.in);
   p.Step([&] { ShowOhms(p.screen, 18, 18, 12, 0, v.rth); });
   EchoLoad(p, v);
-  p.Formula(v.vr3, [&] { return Real(v.i3) * v.r3; });
-  p.Formula(v.ir3, [&] { return Real(v.vr3) / v.r3; });
+  SolveLoadVoltage(v, ScreenFormula(p));
+  SolveNortonLoadCurrent(v, ScreenFormula(p));
   ShowCurrentOf(p, 19, 32, 12, v.ir3);
 }
 
@@ -200,7 +153,7 @@ void TheveninPanel(Program& p, TheveninNortonProblem& v) {
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
   ShowVoltageLeftOf(p, 18, 6, 12, v.vth);
   p.Step([&] { ShowOhms(p.screen, 17, 15, 12, 0, v.rth); });
-  p.Formula(v.vr3, [&] { return Real(v.i3) * v.r3; });
+  SolveLoadVoltage(v, ScreenFormula(p));
   ShowVoltageLeftOf(p, 19, 33, 12, v.vr3);
   EchoLoad(p, v);
 }
@@ -220,7 +173,7 @@ std::optional<ArrowPattern> SelectArrowPattern(Polarity polarity, float i1, floa
 }
 
 Entry TheveninSolutions(Program& p, TheveninNortonProblem& v) {
-  ComputeBranchCurrents(p, v);
+  SolveBranchCurrents(v, ScreenFormula(p));
   // The branch currents get the whole room up to the next wire of the picture: a negative
   // current's nA text is wider than the usual eight cells.
   ShowCurrentOf(p, 7, 10, 15, v.i1, 22 - 10 + 1);

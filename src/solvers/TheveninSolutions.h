@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "problems/TheveninNortonProblem.h"
 #include "shell/Flow.h"
-#include "solvers/TheveninNortonProblem.h"
 
 namespace orvex {
 

@@ -9,8 +9,8 @@
 #include "Harness.h"
 #include "SolverScenario.h"
 #include "core/Cp437.h"
+#include "problems/TheveninNortonProblem.h"
 #include "screen/Keys.h"
-#include "solvers/TheveninNortonProblem.h"
 #include "solvers/TheveninSolutions.h"
 
 namespace orvex::testing {

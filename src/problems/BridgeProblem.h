@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <string>
 
+#include "problems/Formula.h"
+
 namespace orvex {
 
-enum Resistor : std::size_t { R1, R2, R3, R4, R5 };
-
 struct BridgeProblem {
+  enum Resistor : std::size_t { R1, R2, R3, R4, R5 };
+
   // Inputs, as typed and as values.
   std::string vsText;
   float vs = 0;  // volts
@@ -28,5 +30,8 @@ struct BridgeProblem {
   float ir5 = 0;  // amperes
   float vr5 = 0;  // volts
 };
+
+// Va, Vb, Vab, R34, R12, Rt, IR5 and VR5 from the source and the five resistances.
+void SolveBridge(BridgeProblem& problem, const FormulaStep& formula);
 
 }  // namespace orvex

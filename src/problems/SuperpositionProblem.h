@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "problems/Formula.h"
+
 namespace orvex {
 
 struct SuperpositionProblem {
@@ -16,5 +18,8 @@ struct SuperpositionProblem {
   float vab2 = 0;  // the part of Vab due to V2 (V1 shorted)
   float vab = 0;   // the voltage across a-b
 };
+
+// Vab1, Vab2 and Vab from the two sources and resistors.
+void SolveSuperposition(SuperpositionProblem& problem, const FormulaStep& formula);
 
 }  // namespace orvex

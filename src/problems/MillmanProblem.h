@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "problems/Formula.h"
+
 namespace orvex {
 
 inline constexpr int kMillmanBranches = 3;
@@ -20,5 +22,8 @@ struct MillmanProblem {
   float vxy = 0;  // node voltage
   float ir2 = 0;  // magnitude of the current in branch 2
 };
+
+// G, N, Vxy and IR2 from the three sources and branch resistances.
+void SolveMillman(MillmanProblem& problem, const FormulaStep& formula);
 
 }  // namespace orvex

@@ -1,11 +1,11 @@
 #pragma once
 // Every problem's values, kept for the whole run: what each screen was given and computed.
 
-#include "solvers/BridgeProblem.h"
-#include "solvers/ConversionProblem.h"
-#include "solvers/MillmanProblem.h"
-#include "solvers/SuperpositionProblem.h"
-#include "solvers/TheveninNortonProblem.h"
+#include "problems/BridgeProblem.h"
+#include "problems/ConversionProblem.h"
+#include "problems/MillmanProblem.h"
+#include "problems/SuperpositionProblem.h"
+#include "problems/TheveninNortonProblem.h"
 
 namespace orvex {
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "problems/Formula.h"
+
 namespace orvex {
 
 // How the two sources stand, as the polarity box offers them under the keys 1-4: the signs
@@ -48,5 +50,14 @@ struct TheveninNortonProblem {
   float ir3 = 0;                 // load current of the Norton panel
   float t = 0, u = 0, rp = 0;    // intermediate values of the current formulas
 };
+
+// I1, I2 and I3 (each rounded to 7 decimal places) with Vth and Rth on the way.
+void SolveBranchCurrents(TheveninNortonProblem& problem, const FormulaStep& formula);
+// In = Vth / Rth.
+void SolveNortonCurrent(TheveninNortonProblem& problem, const FormulaStep& formula);
+// VR3 = I3 R3.
+void SolveLoadVoltage(TheveninNortonProblem& problem, const FormulaStep& formula);
+// IR3 = VR3 / R3.
+void SolveNortonLoadCurrent(TheveninNortonProblem& problem, const FormulaStep& formula);
 
 }  // namespace orvex
