@@ -46,7 +46,6 @@ void StartUp(Program& p) {
   // The program-wide images were created with the program: a blank screen of character 0
   // on attribute 7, and zero-filled images for the files to fill.
   LoadPictures(p);
-  DazzleInit(p.console);
   if (p.console.platform.display.IsMonochrome()) {
     p.scheme = ColourScheme{.bannerColour = 7, .hotKeyAttribute = 15};
   }
