@@ -20,8 +20,7 @@ namespace {
 
 // ---- Currents, signs and arrows in the picture -----------------------------------------
 
-// The display routines rescale what they are given: they get a copy, so the quantity stays
-// in base units. The slot is the room the picture leaves for the text.
+// The slot is the room the picture leaves for the text.
 void ShowCurrentOf(Program& p, int row, int col, int fg, float current,
                    int slotWidth = kCurrentTextWidth) {
   p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, slotWidth, current); });
@@ -136,7 +135,7 @@ void NortonPanel(Program& p, TheveninNortonProblem& v) {
   DrawEquivalentPicture(p, page::kNortonEquivalent);
   SolveNortonCurrent(v, ScreenFormula(p));
   ShowCurrentOf(p, 19, 5, 12, v.in);
-  p.Step([&] { ShowOhms(p.screen, 18, 18, 12, 0, v.rth); });
+  p.Step([&] { ShowResistance(p.screen, 18, 18, 12, 0, v.rth); });
   EchoLoad(p, v);
   SolveLoadVoltage(v, ScreenFormula(p));
   SolveNortonLoadCurrent(v, ScreenFormula(p));
@@ -152,7 +151,7 @@ void TheveninPanel(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { PrintAt(p.screen, 18, 56, 12, 0, "T"); });
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
   ShowVoltageLeftOf(p, 18, 6, 12, v.vth);
-  p.Step([&] { ShowOhms(p.screen, 17, 15, 12, 0, v.rth); });
+  p.Step([&] { ShowResistance(p.screen, 17, 15, 12, 0, v.rth); });
   SolveLoadVoltage(v, ScreenFormula(p));
   ShowVoltageLeftOf(p, 19, 33, 12, v.vr3);
   EchoLoad(p, v);
