@@ -12,7 +12,6 @@
 #include "platform/AlsaSound.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
-#include "shell/Flow.h"
 #include "solvers/Screens.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +30,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<SoundOutput> sound = OpenSoundOutput(clock);
     Terminal terminal(clock);
     Program program(Platform{terminal, terminal, clock, *sound, files}, start);
-    RunProgram(program, AllScreens());
+    Problems problems;
+    RunProgram(program, problems);
   } catch (const UserInterrupt&) {
     return 130;  // Ctrl+C: the terminal has been given back on the way out
   } catch (const std::exception& error) {

@@ -89,10 +89,6 @@ void SplitInwards(Console& console, std::span<const CellWord> image) {
 
 }  // namespace
 
-// The screen model is the display memory on every adapter, so there is no segment to
-// choose; the monochrome difference lies in the colour scheme alone.
-void DazzleInit(Console&) {}
-
 void Dazzle(Console& console, int mode, int direction, std::span<const CellWord> image) {
   bool odd = direction % 2 != 0;
   if (mode == 0) {

@@ -9,9 +9,6 @@
 
 namespace orvex {
 
-// Prepares the transitions (called once at start).
-void DazzleInit(Console& console);
-
 // Copies image cells 0-1999 into the screen in pattern `mode` (0-8); odd and even
 // directions run the passes in opposite orders. Other modes do nothing.
 void Dazzle(Console& console, int mode, int direction, std::span<const CellWord> image);

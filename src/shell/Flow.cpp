@@ -6,10 +6,7 @@
 #include "effects/Transitions.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
-#include "shell/Help.h"
-#include "shell/MainMenu.h"
 #include "shell/PictureFiles.h"
-#include "shell/ResultMenu.h"
 
 namespace orvex {
 namespace {
@@ -51,37 +48,7 @@ void TitleScreen(Program& p) {
   }
 }
 
-Entry MainMenuA(Program& p) {
-  return MainMenu(p, Background::kA);
-}
-Entry MainMenuB(Program& p) {
-  return MainMenu(p, Background::kB);
-}
-Entry MainMenuC(Program& p) {
-  return MainMenu(p, Background::kC);
-}
-
 }  // namespace
-
-void ScreenTable::Merge(const ScreenTable& other) {
-  for (const auto& [entry, routine] : other.routines_) routines_[entry] = routine;
-}
-
-ScreenRoutine ScreenTable::Find(Entry entry) const {
-  auto found = routines_.find(entry);
-  return found == routines_.end() ? nullptr : found->second;
-}
-
-ScreenTable ShellScreens() {
-  ScreenTable table;
-  table.Add(Entry::kMainMenuA, MainMenuA);
-  table.Add(Entry::kMainMenuB, MainMenuB);
-  table.Add(Entry::kMainMenuC, MainMenuC);
-  table.Add(Entry::kExit, ExitSequence);
-  AddHelpPages(table);
-  AddResultMenus(table);
-  return table;
-}
 
 void StartUp(Program& p) {
   Screen& s = p.screen;
@@ -89,29 +56,11 @@ void StartUp(Program& p) {
   // The program-wide images were created with the program: a blank screen of character 0
   // on attribute 7, and zero-filled images for the files to fill.
   LoadPictures(p);
-  DazzleInit(p.console);
   if (p.console.platform.display.IsMonochrome()) {
     p.scheme = ColourScheme{.bannerColour = 7, .hotKeyAttribute = 15};
   }
   p.Step([&] { ClearScreen(s); });
   if (p.options.title) TitleScreen(p);
-}
-
-void RunFrom(Program& program, const ScreenTable& screens, Entry first) {
-  Entry next = first;
-  while (next != Entry::kEnd) {
-    ScreenRoutine routine = screens.Find(next);
-    if (routine == nullptr) {
-      next = Entry::kMainMenuB;
-      continue;
-    }
-    next = routine(program);
-  }
-}
-
-void RunProgram(Program& program, const ScreenTable& screens) {
-  StartUp(program);
-  RunFrom(program, screens, Entry::kMainMenuA);
 }
 
 }  // namespace orvex

@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include "problems/Formula.h"
 #include "shell/Flow.h"
 
 namespace orvex {
+
+// Runs each formula line of a problem as one formula step of the program's error trap.
+FormulaStep ScreenFormula(Program& program);
 
 // Transition, whole-screen picture from the page library, then KeyPrompt.
 Entry PictureStage(Program& program, const std::function<void()>& transition, int pageStart,
@@ -29,9 +33,10 @@ void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, 
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 
-// Sets the problem code, saves rows 1 to `lastSavedRow` of the screen, switches the timer on,
-// sets the main-menu return choice and returns the result menu to enter.
-Entry HandOver(Program& program, float problemCode, int returnChoice, Entry resultMenu,
+// Sets the problem the result menu repeats, saves rows 1 to `lastSavedRow` of the screen,
+// switches the timer on, sets the main menu the result menu's "M" returns to and returns the
+// result menu to enter.
+Entry HandOver(Program& program, Problem problem, Entry mainMenuReturn, Entry resultMenu,
                int lastSavedRow = 25);
 
 }  // namespace orvex

@@ -104,7 +104,7 @@ TEST(HelpPage, CoversTheScreenUntilAKeyThenBringsTheScreenBack) {
     Program& p = h.program;
     PrepareScreenUnderPage(h, c);
 
-    Entry next = ShellScreens().Find(c.page)(p);
+    Entry next = Dispatch(c.page, p, h.problems);
     EXPECT_EQ(next, c.next);
 
     // While the page was up: the page in rows 1-24, the key prompt on row 25, no cursor.
@@ -143,7 +143,7 @@ TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
       if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
     };
 
-    ShellScreens().Find(c.page)(p);
+    Dispatch(c.page, p, h.problems);
     EXPECT_EQ(clockWrites, 0);
     EXPECT_EQ(p.timer.state(), Timer::State::kStopped);
     p.Step([] {});
@@ -164,7 +164,7 @@ TEST(HelpPage, AnExtendedKeyDismissesThePageAsOneKey) {
     ShowScreenAndSave(h.program);
     h.machine.keyboard.Press(key);
     h.machine.keyboard.Press("x");
-    EXPECT_EQ(ShellScreens().Find(Entry::kHelpBridge)(h.program), Entry::kBridgeDataEntry);
+    EXPECT_EQ(Dispatch(Entry::kHelpBridge, h.program, h.problems), Entry::kBridgeDataEntry);
     EXPECT_EQ(h.machine.keyboard.Remaining(), 1u);
     EXPECT_TRUE(RowsArePattern(h.program.screen, 1, 24));
   }

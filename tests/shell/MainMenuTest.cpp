@@ -129,7 +129,7 @@ TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
     };
     double start = h.machine.clock.Now();
     h.machine.keyboard.Press("1");
-    EXPECT_EQ(ShellScreens().Find(entry)(h.program), Entry::kTheveninNorton);
+    EXPECT_EQ(Dispatch(entry, h.program, h.problems), Entry::kTheveninNorton);
     EXPECT_EQ(h.Text(1, 1, 3), "SSS");
     EXPECT_EQ(h.Attr(25, 80), 0x17);
     EXPECT_EQ(h.Text(22, 3, 19), "╡ January 5, 2005 ╞");

@@ -88,8 +88,8 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
     ExpectCells(h, c.cells);
     EXPECT_EQ(h.Text(25, 3, 76), kThreeChoiceLine);
     EXPECT_EQ(h.Text(1, 1, 1), "Q");
-    EXPECT_EQ(h.program.problemCode, problem::kBridge);
-    EXPECT_EQ(h.program.returnChoice, 2);
+    EXPECT_EQ(h.program.problem, Problem::kBridge);
+    EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuC);
     EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
     // The whole screen was saved before the menu line went on row 25.
     std::vector<CellWord> saved(h.program.saveBuffer.begin(), h.program.saveBuffer.end());

@@ -160,8 +160,8 @@ TEST(Millman, HandsOverToTheThreeChoiceMenu) {
   Harness h;
   SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
   h.Run();
-  EXPECT_EQ(h.program.problemCode, 4);
-  EXPECT_EQ(h.program.returnChoice, 1);
+  EXPECT_EQ(h.program.problem, Problem::kMillman);
+  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuB);
   EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
   // The whole solved screen is in the save buffer.

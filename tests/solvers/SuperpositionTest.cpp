@@ -133,8 +133,8 @@ TEST(Superposition, HandsOverToTheThreeChoiceMenu) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
   h.Run();
-  EXPECT_EQ(h.program.problemCode, 3);
-  EXPECT_EQ(h.program.returnChoice, 2);
+  EXPECT_EQ(h.program.problem, Problem::kSuperposition);
+  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuC);
   EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
 }
