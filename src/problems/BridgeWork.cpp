@@ -79,7 +79,7 @@ void AddResistances(WorkedSolution& w, const BridgeProblem& v) {
 std::string Direction(const BridgeProblem& v, CurrentConvention convention) {
   if (v.ir5 == 0) return "No current flows in R5.";
   // IR5 > 0 is conventional current from a to b; electrons go the other way.
-  const bool fromA = (v.ir5 > 0) != ArrowsReversed(convention);
+  const bool fromA = (v.ir5 > 0) == ArrowsReversed(convention);
   const char* what = ArrowsReversed(convention) ? "Current" : "Electrons";
   return std::string(what) + " flow through R5 from " + (fromA ? "a to b." : "b to a.");
 }

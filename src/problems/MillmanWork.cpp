@@ -72,7 +72,7 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
     return;
   }
   double sum = 0;
-  double largest = 0;
+  double gross = 0;
   for (int i = 0; i < kMillmanBranches; ++i) {
     const std::string name = "I" + Index(i);
     if (m.r[At(i)] == 0) {
@@ -82,7 +82,8 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
     }
     const double current = MillmanBranchCurrent(m, i);
     sum += current;
-    largest = std::fmax(largest, std::fabs(current));
+    // Each current is a difference of voltages over Ri: its rounding scales with them.
+    gross += (std::fabs(m.vxy) + std::fabs(m.v[At(i)])) / std::fabs(m.r[At(i)]);
     w.lines.push_back(Text(name + " = (Vxy-V" + Index(i) + ")÷R" + Index(i) + " = (" +
                            Volts(m.vxy) + " - " + Volts(m.v[At(i)]) + ")÷" + Ohms(m, i) + " = " +
                            ValueText(current, "A")));
@@ -91,7 +92,7 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
              (i == 1 ? "; the screen shows IR2 = " + ValueText(std::fabs(m.ir2), "A") : "")));
   }
   w.lines.push_back(Check("I1 + I2 + I3 = " + ValueText(sum, "A") + " (all leave x: sum 0)",
-                          std::fabs(sum) <= 1e-6 * largest));
+                          std::fabs(sum) <= 1e-6 * gross));
 }
 
 void AddChecks(WorkedSolution& w, const MillmanProblem& m) {
@@ -111,9 +112,9 @@ void AddChecks(WorkedSolution& w, const MillmanProblem& m) {
   w.lines.push_back(Heading("Checks (nodal analysis of the drawn circuit)"));
   for (WorkedLine& line : CurrentLawChecks(netlist, s)) w.lines.push_back(std::move(line));
   w.lines.push_back(VoltageLawCheck(netlist, s, "branches 1 and 2",
-                                    {{"V1", true}, {"R1", true}, {"R2", false}, {"V2", false}}));
+                                    {{"V1", false}, {"R1", true}, {"R2", false}, {"V2", true}}));
   w.lines.push_back(VoltageLawCheck(netlist, s, "branches 2 and 3",
-                                    {{"V2", true}, {"R2", true}, {"R3", false}, {"V3", false}}));
+                                    {{"V2", false}, {"R2", true}, {"R3", false}, {"V3", true}}));
   w.lines.push_back(PowerBalanceCheck(netlist, s));
 }
 
