@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/AlsaSound.h"
+#include "platform/KeyboardClock.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
 #include "shell/Flow.h"
@@ -13,10 +14,11 @@
 int main() {
   using namespace orvex;
   try {
-    SystemClock clock;
+    SystemClock systemClock;
     DiskFiles files = DiskFiles::Standard();
-    std::unique_ptr<SoundOutput> sound = OpenSoundOutput(clock);
-    Terminal terminal(clock);
+    std::unique_ptr<SoundOutput> sound = OpenSoundOutput(systemClock);
+    Terminal terminal(systemClock);
+    KeyboardClock clock(systemClock, terminal);
     Program program(Platform{terminal, terminal, clock, *sound, files});
     RunProgram(program, AllScreens());
   } catch (const UserInterrupt&) {

@@ -248,6 +248,12 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
   OpenWakePipe();
   UseUtf8Characters();
   tcgetattr(STDIN_FILENO, &gSaved.modes);
+  cc_t interrupt = gSaved.modes.c_cc[VINTR];
+  // A control character other than Esc (which begins the keys' sequences); the interrupt
+  // set to Delete would take Backspace, so it is left to Ctrl+C.
+  if (interrupt != _POSIX_VDISABLE && interrupt < 0x20 && interrupt != 0x1b) {
+    interruptKey_ = static_cast<char>(interrupt);
+  }
   SaveDispositions();
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
@@ -393,6 +399,8 @@ void Terminal::Present(const CellArray& cells, const CursorState& cursor) {
   if (!tooSmall_) ShowCursor(cursor);
 }
 
+// Reads what the terminal has sent, a chunk at a time, and decodes each chunk at once so
+// that a long paste never piles up undecoded.
 void Terminal::ReadAvailable() {
   for (;;) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -405,41 +413,63 @@ void Terminal::ReadAvailable() {
     if (count <= 0) throw UserInterrupt();  // the terminal has gone
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)));
     escapeDeadline_ = clock_.Now() + kEscapeDelay;
+    TakeKeys(false);
+  }
+}
+
+// Moves the decoded keys into the type-ahead buffer; the interrupt key ends the program
+// here, ahead of every key that waits.
+void Terminal::TakeKeys(bool settle) {
+  for (std::string key = decoder_.Next(settle); !key.empty(); key = decoder_.Next(settle)) {
+    if (key == "\x03" || (interruptKey_ != 0 && key == std::string(1, interruptKey_))) {
+      throw UserInterrupt();
+    }
+    typeAhead_.Add(std::move(key));
   }
 }
 
 void Terminal::Pump() {
   TakeSignals();
   ReadAvailable();
-  bool settle = clock_.Now() >= escapeDeadline_;
-  for (std::string key = decoder_.Next(settle); !key.empty(); key = decoder_.Next(settle)) {
-    ready_.push_back(std::move(key));
-  }
+  TakeKeys(clock_.Now() >= escapeDeadline_);
 }
 
 std::string Terminal::Poll() {
   Pump();
-  if (ready_.empty()) return {};
-  std::string key = std::move(ready_.front());
-  ready_.pop_front();
-  if (key == "\x03") throw UserInterrupt();  // Ctrl+C
-  return key;
+  return typeAhead_.Take();
+}
+
+// Sleeps until input arrives, a signal wakes the program, or the clock reaches `deadline`
+// (or the moment held Esc bytes settle into keys, when that comes first).
+void Terminal::WaitForInput(double deadline) {
+  if (decoder_.Holding()) deadline = std::min(deadline, escapeDeadline_);
+  timespec timeout{};
+  timespec* limit = nullptr;
+  if (std::isfinite(deadline)) {
+    double seconds = std::clamp(deadline - clock_.Now(), 0.0, 3600.0);
+    timeout.tv_sec = static_cast<time_t>(seconds);
+    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+    limit = &timeout;
+  }
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
+  // An error here is EINTR (a signal) or a lack of memory; either way the caller looks at
+  // the keys and the clock again.
+  (void)ppoll(sources, 2, limit, nullptr);
 }
 
 void Terminal::WaitForKey(double until) {
   for (;;) {
     Pump();
-    if (!ready_.empty()) return;
-    double now = clock_.Now();
-    if (now >= until) return;
-    double deadline = decoder_.Holding() ? std::min(until, escapeDeadline_) : until;
-    int timeout = -1;
-    if (std::isfinite(deadline)) {
-      double milliseconds = std::ceil((deadline - now) * 1000.0);
-      timeout = static_cast<int>(std::clamp(milliseconds, 0.0, 3600000.0));
-    }
-    pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
-    if (poll(sources, 2, timeout) < 0 && errno != EINTR) return;
+    if (!typeAhead_.Empty() || clock_.Now() >= until) return;
+    WaitForInput(until);
+  }
+}
+
+void Terminal::SleepUntil(double until) {
+  for (;;) {
+    Pump();
+    if (clock_.Now() >= until) return;
+    WaitForInput(until);
   }
 }
 

@@ -22,6 +22,8 @@ class Console {
   Speaker speaker;
   // The last tick count the transitions' pause saw (kept between pauses).
   std::int64_t lastTickSeen = 0;
+  // When the sound of the last Beep ends (seconds of Clock::Now).
+  double beepEnd = -1;
 };
 
 }  // namespace orvex

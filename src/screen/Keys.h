@@ -12,7 +12,8 @@ inline std::string ExtendedKey(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-// Takes one key without waiting and without echo; empty when none is waiting.
+// Takes one key without waiting and without echo; empty when none is waiting. Keys dropped
+// from a full type-ahead buffer are answered here with one short tone.
 std::string PollKey(Console& console);
 
 // Waits for a key and returns its text. Nothing else runs meanwhile (no clock event).
@@ -24,7 +25,8 @@ void WaitTicks(Console& console, int n);
 // Returns after n x 18 clock ticks; n = 0 returns at once.
 void WaitSeconds(Console& console, int n);
 
-// Three short tones, 1000, 1500 and 600 Hz of one tick each.
+// Three short tones, 1000, 1500 and 600 Hz of one tick each; nothing while more keys wait
+// in the type-ahead buffer and the last Beep still sounds.
 void Beep(Console& console);
 
 }  // namespace orvex
