@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 #include "platform/SoundStream.h"
 
 namespace orvex {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Platform.h"
 #include "platform/KeyboardClock.h"
-#include "platform/Platform.h"
 #include "platform/TypeAhead.h"
 
 namespace orvex {

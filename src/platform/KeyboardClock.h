@@ -3,7 +3,7 @@
 // during a wait, a tone or a transition reach the type-ahead buffer as they come and the
 // interrupt key ends the program at once.
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 
 namespace orvex {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 #include "platform/ToneSynth.h"
 
 namespace orvex {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Platform.h"
 #include "platform/KeyDecoder.h"
-#include "platform/Platform.h"
 #include "platform/TypeAhead.h"
 
 struct screen;  // ncurses' SCREEN

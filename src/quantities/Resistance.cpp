@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Cp437.h"
-#include "screen/Decimal.h"
+#include "core/Cp437.h"
+#include "core/Decimal.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/Real.h"
 #include "screen/Keys.h"
 #include "screen/NumberText.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 
 namespace orvex {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
+#include "core/Real.h"
 #include "screen/NumberText.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 
 namespace orvex {

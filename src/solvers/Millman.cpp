@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Text.h"

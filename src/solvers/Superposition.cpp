@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/Cp437.h"
+#include "core/Real.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"
 #include "shell/ResultMenu.h"

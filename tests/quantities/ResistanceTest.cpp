@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "quantities/Resistance.h"
 #include "screen/Text.h"
 

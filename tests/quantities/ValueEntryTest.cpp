@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "platform/Headless.h"
-#include "platform/RuntimeError.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Keys.h"
 
