@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "platform/AlsaSound.h"
 #include "platform/KeyboardClock.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
 #include "shell/Flow.h"
+#include "shell/PictureFiles.h"
 #include "solvers/Screens.h"
 
 int main() {
@@ -16,6 +18,11 @@ int main() {
   try {
     SystemClock systemClock;
     DiskFiles files = DiskFiles::Standard();
+    // Before the terminal is touched: without its pictures the program says why and stops.
+    if (std::string problem = PictureFilesProblem(files); !problem.empty()) {
+      std::fputs(problem.c_str(), stderr);
+      return 1;
+    }
     std::unique_ptr<SoundOutput> sound = OpenSoundOutput(systemClock);
     Terminal terminal(systemClock);
     KeyboardClock clock(systemClock, terminal);

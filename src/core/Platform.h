@@ -107,14 +107,22 @@ class SoundOutput {
   virtual void Silence() = 0;
 };
 
-// Read-only access to the program's data files.
+// One copy of a data file, as found at one of the places files are looked up in.
+struct FileCopy {
+  enum class State { kMissing, kUnreadable, kRead };
+  State state = State::kMissing;
+  std::vector<std::uint8_t> bytes;  // when read: the file's first bytes, up to the limit asked
+};
+
+// Read-only access to the program's data files, which may lie in several places.
 class FileSource {
  public:
   virtual ~FileSource() = default;
-  // Up to `count` bytes of the named file from byte `offset` on; fewer (or none) when the
-  // file is shorter or missing.
-  virtual std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
-                                         std::size_t count) = 0;
+  // The places looked in, in order, as they are shown to the user.
+  virtual std::vector<std::string> Places() const = 0;
+  // The named file at `place`: at most `limit` bytes of it, or why there are none.
+  virtual FileCopy ReadCopy(const std::string& place, const std::string& name,
+                            std::size_t limit) = 0;
 };
 
 // The services a program runs on.

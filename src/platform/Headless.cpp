@@ -85,14 +85,24 @@ void ScriptedKeyboard::SleepUntil(double until) {
   clock_.SleepUntil(until);
 }
 
-std::vector<std::uint8_t> MemoryFiles::Read(const std::string& name, std::size_t offset,
-                                            std::size_t count) {
-  auto found = files.find(name);
-  if (found == files.end() || offset >= found->second.size()) return {};
-  auto begin = found->second.begin() + static_cast<std::ptrdiff_t>(offset);
-  auto end = found->second.begin() +
-             static_cast<std::ptrdiff_t>(std::min(found->second.size(), offset + count));
-  return {begin, end};
+std::vector<std::string> MemoryFiles::Places() const {
+  std::vector<std::string> places{kFirstPlace};
+  for (const auto& [place, folder] : further) places.push_back(place);
+  return places;
+}
+
+FileCopy MemoryFiles::ReadCopy(const std::string& place, const std::string& name,
+                               std::size_t limit) {
+  const Folder* folder = place == kFirstPlace ? &files : nullptr;
+  for (const auto& [furtherPlace, furtherFolder] : further) {
+    if (furtherPlace == place) folder = &furtherFolder;
+  }
+  auto found = folder ? folder->find(name) : Folder::const_iterator{};
+  if (!folder || found == folder->end()) return {};
+  if (unreadable.contains(place + "/" + name)) return {FileCopy::State::kUnreadable, {}};
+  const std::vector<std::uint8_t>& bytes = found->second;
+  auto end = bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), limit));
+  return {FileCopy::State::kRead, {bytes.begin(), end}};
 }
 
 }  // namespace orvex

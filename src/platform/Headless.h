@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,11 +112,20 @@ class RecordingSound : public SoundOutput {
   int silences = 0;
 };
 
+// Files held in memory: `files` is the first place looked in; `further` are the places
+// after it, in order. A file named in `unreadable` ("place/name") fails to read, as one
+// without read permission does.
 class MemoryFiles : public FileSource {
  public:
-  std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
-                                 std::size_t count) override;
-  std::map<std::string, std::vector<std::uint8_t>> files;
+  using Folder = std::map<std::string, std::vector<std::uint8_t>>;
+  static constexpr const char* kFirstPlace = "memory";
+
+  std::vector<std::string> Places() const override;
+  FileCopy ReadCopy(const std::string& place, const std::string& name, std::size_t limit) override;
+
+  Folder files;
+  std::vector<std::pair<std::string, Folder>> further;
+  std::set<std::string> unreadable;
 };
 
 // All five services together.
