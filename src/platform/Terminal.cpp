@@ -19,14 +19,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "core/Cp437.h"
+#include "platform/TerminalCheck.h"
 
 namespace orvex {
 namespace {
 
 constexpr double kEscapeDelay = 0.025;  // an Esc with nothing after it for this long is Esc
-constexpr const char* kSizeMessage = "ORVEX needs a terminal of at least 80 columns and 25 rows";
 
 // What the signal handlers need to give the terminal back: it has to be ready before any
 // signal can come, and async-signal-safe to use (plain bytes and a termios record).
@@ -255,10 +256,14 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
     interruptKey_ = static_cast<char>(interrupt);
   }
   SaveDispositions();
+  if (auto refusal = TerminalRefusal(DescribeTerminal())) {
+    CloseWakePipe();
+    throw TerminalError(*refusal);
+  }
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     CloseWakePipe();
-    throw TerminalError("unknown terminal type; check TERM");
+    throw TerminalError(TerminalRefusal(TerminalTraits{.type = "?"}).value());
   }
   set_term(screen_);
   MakeRaw();
@@ -345,11 +350,14 @@ void Terminal::SendCursorStyle(int style) {
 }
 
 void Terminal::ShowSizeMessage() {
-  std::string_view text = kSizeMessage;
-  int column = std::max(0, (COLS - static_cast<int>(text.size())) / 2);
+  std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
+  int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
   CellStyle style = monochrome_ ? MonochromeStyle(7) : ColourStyle(7, colourCount_);
   wattr_set(stdscr, style.attributes, style.pair, nullptr);
-  mvwaddnstr(stdscr, LINES / 2, column, text.data(), std::min<int>(COLS, text.size()));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int column = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
+    mvwaddnstr(stdscr, top + static_cast<int>(i), column, lines[i].c_str(), COLS);
+  }
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
   curs_set(0);
   wnoutrefresh(stdscr);
@@ -434,8 +442,11 @@ void Terminal::Pump() {
   TakeKeys(clock_.Now() >= escapeDeadline_);
 }
 
+// While the size message shows, keys stay in the type-ahead buffer: nobody can see what
+// they would do.
 std::string Terminal::Poll() {
   Pump();
+  if (tooSmall_) return {};
   return typeAhead_.Take();
 }
 
@@ -460,7 +471,7 @@ void Terminal::WaitForInput(double deadline) {
 void Terminal::WaitForKey(double until) {
   for (;;) {
     Pump();
-    if (!typeAhead_.Empty() || clock_.Now() >= until) return;
+    if (KeyWaiting() || clock_.Now() >= until) return;
     WaitForInput(until);
   }
 }

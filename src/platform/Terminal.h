@@ -34,7 +34,7 @@ class Terminal : public Display, public Keyboard {
   void WaitForKey(double until) override;
   void SleepUntil(double until) override;
   bool TakeOverflow() override { return typeAhead_.TakeOverflow(); }
-  bool KeyWaiting() const override { return !typeAhead_.Empty(); }
+  bool KeyWaiting() const override { return !tooSmall_ && !typeAhead_.Empty(); }
 
  private:
   void SetUpColours();
