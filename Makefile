@@ -1,10 +1,10 @@
-# ORVEX: make run (build and start), make test (both builds, every test).
+# ORVEX: make run (build and start), make test (both builds, every test), make package.
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux \
-                libsuitesparse-dev ngspice
+	libsuitesparse-dev ngspice mandoc dpkg-dev file
 
-.PHONY: all deps build run test test-normal test-sanitize install clean format
+.PHONY: all deps build run test test-normal test-sanitize install package clean format
 
 all: build
 
@@ -22,7 +22,7 @@ deps:
 	elif ! command -v dpkg-query >/dev/null 2>&1; then \
 	  echo "Please install: a C++20 compiler, CMake >= 3.25, ncursesw development files,"; \
 	  echo "ALSA development files (optional), GoogleTest, tmux, SuiteSparse (CHOLMOD, KLU)"; \
-	  echo "development files and ngspice (optional, for a comparison test)."; \
+	  echo "development files, mandoc, dpkg-dev and ngspice (optional, for a comparison test)."; \
 	else \
 	  echo "Please install:$$missing"; exit 1; \
 	fi
@@ -49,6 +49,10 @@ test-sanitize:
 
 install: build
 	cmake --install build --prefix $(PREFIX)
+
+# A Debian package of the normal build: build/orvex_*.deb.
+package: build
+	cmake --build build --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,27 +1,31 @@
 // ORVEX: builds the real machine services and runs the program.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "cli/SolveCommand.h"
+#include "cli/Options.h"
+#include "cli/RunCommandLine.h"
 #include "platform/AlsaSound.h"
 #include "platform/KeyboardClock.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
-#include "shell/Flow.h"
 #include "shell/PictureFiles.h"
 #include "solvers/Screens.h"
 
 int main(int argc, char** argv) {
   using namespace orvex;
-  // The command-line forms run before anything touches the terminal.
-  if (argc >= 2 && std::string_view(argv[1]) == "solve") {
-    return cli::RunSolve(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+  // Help, version, subcommands and refusals run before anything touches the terminal.
+  cli::CommandLine command = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (command.action != cli::CommandLine::Action::kScreens) {
+    return cli::RunCommandLine(command, stdout, stderr);
   }
+  // The terminal shows the monochrome display when NO_COLOR is set.
+  if (command.options.mono) setenv("NO_COLOR", "1", 1);
+  StartOptions start{.title = command.options.title, .conventional = command.options.conventional};
   try {
     SystemClock systemClock;
     DiskFiles files = DiskFiles::Standard();
@@ -33,8 +37,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<SoundOutput> sound = OpenSoundOutput(systemClock);
     Terminal terminal(systemClock);
     KeyboardClock clock(systemClock, terminal);
-    Program program(Platform{terminal, terminal, clock, *sound, files});
-    RunProgram(program, AllScreens());
+    Program program(Platform{terminal, terminal, clock, *sound, files}, start);
+    Problems problems;
+    RunProgram(program, problems);
   } catch (const UserInterrupt&) {
     return 130;  // Ctrl+C: the terminal has been given back on the way out
   } catch (const std::exception& error) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/Headless.h"
-#include "shell/Flow.h"
 #include "solvers/Screens.h"
 
 namespace orvex::testing {
@@ -17,11 +16,11 @@ class Harness {
   // Runs start-up and the main menu until the key script ends or the program does.
   // Returns true when the program ended by itself.
   bool Run() {
-    return RunGuarded([&] { RunProgram(program, AllScreens()); });
+    return RunGuarded([&] { RunProgram(program, problems); });
   }
   // Runs from an entry (start-up skipped) until the script ends or the program does.
   bool RunFrom(Entry entry) {
-    return RunGuarded([&] { orvex::RunFrom(program, AllScreens(), entry); });
+    return RunGuarded([&] { orvex::RunFrom(program, problems, entry); });
   }
 
   std::string Row(int row) const { return program.screen.RowText(row); }
@@ -32,6 +31,7 @@ class Harness {
 
   HeadlessMachine machine;
   Program program;
+  Problems problems;
 
  private:
   template <class F>

@@ -96,7 +96,8 @@ std::string ScreenInAnsi(const std::string& dataFolder, const std::string& keys)
   TypeKeys(machine.keyboard, keys);
   Program program(machine.platform());
   try {
-    RunProgram(program, AllScreens());
+    Problems problems;
+    RunProgram(program, problems);
   } catch (const ScriptEnded&) {
   }
   std::string text;

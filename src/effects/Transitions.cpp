@@ -37,20 +37,22 @@ void CopyPass(Screen& screen, std::span<const CellWord> image, int first, int st
 }
 
 void CellByCell(Console& console, bool backwards, std::span<const CellWord> image) {
+  TickPauses pauses(console);
   for (int i = 0; i < kCells; ++i) {
     int k = backwards ? kCells - 1 - i : i;
     CopyCell(console.screen, image, k);
-    if ((2 * k + 1) % kSinglePassDivisor == 0) TickPause(console, 1);
+    if ((2 * k + 1) % kSinglePassDivisor == 0) pauses.Pause(1);
   }
-  TickPause(console, 1);
+  pauses.Pause(1);
 }
 
 void Passes(Console& console, const Pattern& pattern, bool forwards,
             std::span<const CellWord> image) {
+  TickPauses pauses(console);
   for (int i = 0; i < pattern.passes; ++i) {
     int p = forwards ? i : pattern.passes - 1 - i;
     CopyPass(console.screen, image, p, pattern.step);
-    if ((2 * p + 1) % pattern.pauseDivisor == 0) TickPause(console, 1);
+    if ((2 * p + 1) % pattern.pauseDivisor == 0) pauses.Pause(1);
   }
 }
 
@@ -61,33 +63,31 @@ int CellIndex(int row, int col) {
 // Column pairs from column 41 outwards. In the last pass column 81 of a row is column 1 of
 // the next one; the bottom row has no next row, so its step is left out of that pass.
 void SplitOutwards(Console& console, std::span<const CellWord> image) {
+  TickPauses pauses(console);
   for (int k = 0; k <= 40; ++k) {
     for (int row = 1; row <= kRows; ++row) {
       if (k == 40 && row == kRows) continue;
       CopyCell(console.screen, image, CellIndex(row, 41 + k));
       CopyCell(console.screen, image, CellIndex(row, 41 - k));
     }
-    if (k % 3 != 1) TickPause(console, 1);
+    if (k % 3 != 1) pauses.Pause(1);
   }
 }
 
 // Column pairs from both edges inwards, bottom row first. In the first pass column 0 of a
 // row is column 80 of the row above; above the top row there is none (CopyCell skips it).
 void SplitInwards(Console& console, std::span<const CellWord> image) {
+  TickPauses pauses(console);
   for (int k = 0; k <= 40; ++k) {
     for (int row = kRows; row >= 1; --row) {
       CopyCell(console.screen, image, CellIndex(row, 80 - k));
       CopyCell(console.screen, image, CellIndex(row, k));
     }
-    if (k % 3 != 0) TickPause(console, 1);
+    if (k % 3 != 0) pauses.Pause(1);
   }
 }
 
 }  // namespace
-
-// The screen model is the display memory on every adapter, so there is no segment to
-// choose; the monochrome difference lies in the colour scheme alone.
-void DazzleInit(Console&) {}
 
 void Dazzle(Console& console, int mode, int direction, std::span<const CellWord> image) {
   bool odd = direction % 2 != 0;
@@ -106,20 +106,15 @@ void DazzleSplit(Console& console, int mode, std::span<const CellWord> image) {
   }
 }
 
-void TickPause(Console& console, int n) {
-  Clock& clock = console.platform.clock;
-  int count = 0;
-  while (count < n) {
-    std::int64_t tick = clock.Ticks();
-    if ((tick & 0xFF) != (console.lastTickSeen & 0xFF)) {
-      console.lastTickSeen = tick;
-      ++count;
-      continue;
-    }
-    // The screen reaches the display at every pause, so the pattern is seen building up.
-    console.Present();
-    clock.SleepUntil(Clock::TickTime(tick + 1));
-  }
+TickPauses::TickPauses(Console& console)
+    : console_(console), start_(console.platform.clock.Now()) {}
+
+void TickPauses::Pause(int n) {
+  if (n <= 0) return;
+  ticks_ += n;
+  // The screen reaches the display at every pause, so the pattern is seen building up.
+  console_.Present();
+  console_.SleepUntil(start_ + Clock::TickTime(ticks_));
 }
 
 }  // namespace orvex

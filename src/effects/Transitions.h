@@ -2,14 +2,12 @@
 // Screen transitions: a stored image is copied into the screen cell by cell in a pattern,
 // with short tick pauses, so the new screen builds up in stripes, dots or columns.
 
+#include <cstdint>
 #include <span>
 
 #include "screen/Console.h"
 
 namespace orvex {
-
-// Prepares the transitions (called once at start).
-void DazzleInit(Console& console);
 
 // Copies image cells 0-1999 into the screen in pattern `mode` (0-8); odd and even
 // directions run the passes in opposite orders. Other modes do nothing.
@@ -19,8 +17,19 @@ void Dazzle(Console& console, int mode, int direction, std::span<const CellWord>
 // edges inwards (odd mode).
 void DazzleSplit(Console& console, int mode, std::span<const CellWord> image);
 
-// Waits until the low byte of the tick counter has been seen to change n times. The last
-// byte seen is remembered between calls, so the first change may count at once.
-void TickPause(Console& console, int n);
+// The tick pauses of one transition, counted from its start: the pauses so far end together
+// exactly that many ticks after the start, so a transition lasts its full count of ticks
+// whenever it begins. Time spent copying cells comes out of the next pause.
+class TickPauses {
+ public:
+  explicit TickPauses(Console& console);
+  // Shows the screen, then waits until n more ticks have passed since the last pause ended.
+  void Pause(int n);
+
+ private:
+  Console& console_;
+  double start_;
+  std::int64_t ticks_ = 0;
+};
 
 }  // namespace orvex

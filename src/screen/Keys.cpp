@@ -1,6 +1,7 @@
 #include "screen/Keys.h"
 
 #include <limits>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -13,13 +14,15 @@ constexpr double kOverflowTicks = 2;
 // Whether a Beep would only prolong the one still sounding: more keys are waiting (typed
 // ahead, pasted or held down) and the last sound queued is a Beep that has not ended.
 bool MergesWithSoundingBeep(Console& console) {
-  return console.platform.keyboard.KeyWaiting() && console.speaker.QueueEnd() == console.beepEnd &&
+  bool keyWaiting = !console.heldKey.empty() || console.platform.keyboard.KeyWaiting();
+  return keyWaiting && console.speaker.QueueEnd() == console.beepEnd &&
          console.platform.clock.Now() < console.beepEnd;
 }
 
 }  // namespace
 
 std::string PollKey(Console& console) {
+  if (!console.heldKey.empty()) return std::exchange(console.heldKey, {});
   Keyboard& keyboard = console.platform.keyboard;
   std::string key = keyboard.Poll();
   if (keyboard.TakeOverflow()) console.speaker.Alert(kOverflowPitch, kOverflowTicks);
@@ -40,7 +43,7 @@ void WaitTicks(Console& console, int n) {
   Clock& clock = console.platform.clock;
   std::int64_t target = clock.Ticks() + n;
   console.Present();
-  clock.SleepUntil(Clock::TickTime(target));
+  console.SleepUntil(Clock::TickTime(target));
 }
 
 void WaitSeconds(Console& console, int n) {

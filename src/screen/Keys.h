@@ -12,8 +12,9 @@ inline std::string ExtendedKey(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-// Takes one key without waiting and without echo; empty when none is waiting. Keys dropped
-// from a full type-ahead buffer are answered here with one short tone.
+// Takes one key without waiting and without echo (a key that ended a wait comes first);
+// empty when none is waiting. Keys dropped from a full type-ahead buffer are answered here
+// with one short tone.
 std::string PollKey(Console& console);
 
 // Waits for a key and returns its text. Nothing else runs meanwhile (no clock event).

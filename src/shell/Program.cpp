@@ -7,9 +7,10 @@
 
 namespace orvex {
 
-Program::Program(const Platform& platform)
+Program::Program(const Platform& platform, StartOptions startOptions)
     : console(platform),
       screen(console.screen),
+      options(startOptions),
       blankScreen(kCells + 1, MakeCell(0, 7)),
       menuBackground(kCells + 1, 0),
       titlePicture(kCells + 1, 0),

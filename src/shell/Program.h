@@ -1,16 +1,14 @@
 #pragma once
 // The program-wide state and the step mechanism every screen runs on.
 
-#include <memory>
 #include <span>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Real.h"
 #include "core/RuntimeError.h"
 #include "screen/Buffers.h"
 #include "screen/Console.h"
+#include "shell/Entry.h"
 #include "shell/Timer.h"
 
 namespace orvex {
@@ -20,15 +18,33 @@ struct ColourScheme {
   int hotKeyAttribute = 124;  // hot letters of the result menus
 };
 
+// Choices made when the program is started (on the command line).
+struct StartOptions {
+  bool title = true;          // show the title screen
+  bool conventional = false;  // current arrows in the conventional direction (+ to -)
+};
+
 inline constexpr int kPageStoreCells = 15500;
+
+// The problems the result menu's repeat can bring back; kNone until one has been solved.
+enum class Problem {
+  kNone,
+  kSuperposition,
+  kMillman,
+  kBridge,
+  kWyeToDelta,
+  kDeltaToWye,
+  kTheveninNorton
+};
 
 class Program {
  public:
-  explicit Program(const Platform& platform);
+  explicit Program(const Platform& platform, StartOptions startOptions = {});
 
   Console console;
   Screen& screen;
   ColourScheme scheme;
+  StartOptions options;
 
   ScreenImage blankScreen;           // every cell character 0 on attribute 7
   ScreenImage menuBackground;        // from the main menu's image file
@@ -36,19 +52,12 @@ class Program {
   std::vector<CellWord> pageStore;   // cells 1-15500 of the page library (cell 0 unused)
   std::vector<CellWord> saveBuffer;  // one saved screen rectangle
   Timer timer;
-  float problemCode = 0;  // which problem the result menu repeats
-  int returnChoice = 1;   // which transition brings the main menu back (1 or 2)
+  Problem problem = Problem::kNone;  // which problem the result menu repeats
+  // Where the result menu's "M" goes: the main menu with one of its two return transitions.
+  Entry mainMenuReturn = Entry::kMainMenuB;
 
   // The picture stream that starts at cell `startCell` of the page library.
   std::span<const CellWord> Page(int startCell) const;
-
-  // Values a screen keeps for the whole run (zero until first set), one object per type.
-  template <class T>
-  T& Memory() {
-    auto& slot = memory_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
-  }
 
   // One step of a screen: the clock event is delivered first; a run-time error inside the
   // body abandons the rest of it, shows the error line and waits a second.
@@ -79,9 +88,6 @@ class Program {
 
   // Shows the error line on row 25 and waits one second.
   void ErrorTrap();
-
- private:
-  std::unordered_map<std::type_index, std::shared_ptr<void>> memory_;
 };
 
 }  // namespace orvex

@@ -16,19 +16,24 @@ struct HotLetter {
   int col;
 };
 
-Entry RepeatEntry(float problemCode) {
-  constexpr std::array<std::pair<float, Entry>, 6> kRepeats = {{
-      {problem::kSuperposition, Entry::kSuperpositionRepeat},
-      {problem::kMillman, Entry::kMillmanRepeat},
-      {problem::kBridge, Entry::kBridgeRepeat},
-      {problem::kWyeToDelta, Entry::kWyeToDeltaRepeat},
-      {problem::kDeltaToWye, Entry::kDeltaToWyeRepeat},
-      {problem::kTheveninNorton, Entry::kTheveninRepeat},
-  }};
-  for (const auto& [code, entry] : kRepeats) {
-    if (problemCode == code) return entry;
+Entry RepeatEntry(Problem problem) {
+  switch (problem) {
+    case Problem::kSuperposition:
+      return Entry::kSuperpositionRepeat;
+    case Problem::kMillman:
+      return Entry::kMillmanRepeat;
+    case Problem::kBridge:
+      return Entry::kBridgeRepeat;
+    case Problem::kWyeToDelta:
+      return Entry::kWyeToDeltaRepeat;
+    case Problem::kDeltaToWye:
+      return Entry::kDeltaToWyeRepeat;
+    case Problem::kTheveninNorton:
+      return Entry::kTheveninRepeat;
+    case Problem::kNone:
+      break;  // no problem solved yet: cannot happen from a result menu
   }
-  return Entry::kMainMenuA;  // no problem solved yet: cannot happen from a result menu
+  return Entry::kMainMenuA;
 }
 
 std::string UpperCase(std::string key) {
@@ -43,9 +48,9 @@ Entry KeyLoop(Program& p) {
   for (;;) {
     std::string key;
     p.Step([&] { key = UpperCase(p.ReadKeyText()); });
-    if (key == "R") return RepeatEntry(p.problemCode);
+    if (key == "R") return RepeatEntry(p.problem);
     if (key == "L") return Entry::kConversionsMenu;
-    if (key == "M") return p.returnChoice == 1 ? Entry::kMainMenuB : Entry::kMainMenuC;
+    if (key == "M") return p.mainMenuReturn;
     if (key == "E") return Entry::kExit;
     p.Step([&] { WrongKeyTune(p.console); });
   }
@@ -62,24 +67,19 @@ Entry ShowResultMenu(Program& p, const std::string& line, const std::array<HotLe
   return KeyLoop(p);
 }
 
-Entry ThreeChoiceMenu(Program& p) {
+}  // namespace
+
+Entry ThreeChoiceResultMenu(Program& p) {
   static const std::string kLine =
       "        [ ]epeat        ▌         [ ]ain menu        ▌        [ ]xit        "_cp;
   return ShowResultMenu(p, kLine, std::array<HotLetter, 3>{{{'R', 12}, {'M', 38}, {'E', 66}}});
 }
 
-Entry FourChoiceMenu(Program& p) {
+Entry FourChoiceResultMenu(Program& p) {
   static const std::string kLine =
       "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp;
   return ShowResultMenu(p, kLine,
                         std::array<HotLetter, 4>{{{'R', 8}, {'L', 25}, {'M', 47}, {'E', 69}}});
-}
-
-}  // namespace
-
-void AddResultMenus(ScreenTable& table) {
-  table.Add(Entry::kResultMenu3, ThreeChoiceMenu);
-  table.Add(Entry::kResultMenu4, FourChoiceMenu);
 }
 
 }  // namespace orvex

@@ -21,20 +21,6 @@ namespace {
 
 constexpr int kMenuAttribute = 52;  // red on cyan
 
-// What one direction of the conversion keeps between runs: the three resistances typed
-// (text and ohms), the three it computed, and the intermediate of its formulas.
-struct ConversionValues {
-  std::array<std::string, 3> texts;
-  std::array<float, 3> inputs{};
-  std::array<float, 3> results{};
-  float req = 0;
-};
-
-struct ConversionMemory {
-  ConversionValues deltaToWye;
-  ConversionValues wyeToDelta;
-};
-
 struct InputPlace {
   const char* prompt;  // printed at (row, 34); the field opens at (row, 48)
   int row;
@@ -60,33 +46,14 @@ struct Conversion {
   const char* title;
   std::array<InputPlace, 3> inputs;
   std::array<ResultPlace, 3> results;
-  void (*intermediate)(Program&, ConversionValues&);       // stored before the results
-  Real (*result)(const ConversionValues&, std::size_t i);  // the formula of result i
-  float problemCode;
-  int returnChoice;
+  // Stored before the solutions panel is drawn (none for delta to wye), then the results.
+  void (*intermediate)(ConversionProblem&, const FormulaStep&);
+  void (*solve)(ConversionProblem&, const FormulaStep&);
+  Problem problem;
+  Entry mainMenuReturn;
   Entry help;
   Entry input;
-  ConversionValues ConversionMemory::*values;
 };
-
-// The delta resistances R12, R13, R23 give R1, R2, R3: the product of the two deltas that
-// meet at the node, over the sum of all three. The unused delta is the one opposite.
-Real WyeFromDelta(const ConversionValues& v, std::size_t i) {
-  constexpr std::array<std::array<std::size_t, 2>, 3> kPairs = {{{0, 1}, {0, 2}, {1, 2}}};
-  const auto& r = v.inputs;
-  return Real(r[kPairs[i][0]]) * r[kPairs[i][1]] / (Real(r[0]) + r[1] + r[2]);
-}
-
-// Req = R1 R2 + R2 R3 + R3 R1, stored in single precision before the divisions use it.
-void WyeProductSum(Program& p, ConversionValues& v) {
-  const auto& r = v.inputs;
-  p.Formula(v.req, [&] { return Real(r[0]) * r[1] + Real(r[1]) * r[2] + Real(r[2]) * r[0]; });
-}
-
-// R12 = Req / R3, R13 = Req / R2, R23 = Req / R1.
-Real DeltaFromWye(const ConversionValues& v, std::size_t i) {
-  return Real(v.req) / v.inputs[2 - i];
-}
 
 const Conversion kDeltaToWye{
     .arrowFrom = 21,
@@ -100,12 +67,11 @@ const Conversion kDeltaToWye{
                 {"R23 in Ohms", 12, 12, 22}}},
     .results = {{{"R1 =", 37, 41, 8, 54}, {"R2 =", 37, 41, 8, 64}, {"R3 =", 37, 41, 12, 59}}},
     .intermediate = nullptr,
-    .result = WyeFromDelta,
-    .problemCode = problem::kDeltaToWye,
-    .returnChoice = 2,
+    .solve = SolveWyeFromDelta,
+    .problem = Problem::kDeltaToWye,
+    .mainMenuReturn = Entry::kMainMenuC,
     .help = Entry::kHelpDeltaToWye,
     .input = Entry::kDeltaToWyeInput,
-    .values = &ConversionMemory::deltaToWye,
 };
 
 const Conversion kWyeToDelta{
@@ -119,13 +85,12 @@ const Conversion kWyeToDelta{
                 {"R2 in Ohms ", 11, 8, 66},
                 {"R3 in Ohms ", 12, 12, 62}}},
     .results = {{{"R12 =", 36, 42, 8, 12}, {"R13 =", 36, 42, 12, 4}, {"R23 =", 36, 42, 12, 19}}},
-    .intermediate = WyeProductSum,
-    .result = DeltaFromWye,
-    .problemCode = problem::kWyeToDelta,
-    .returnChoice = 1,
+    .intermediate = SolveWyeProductSum,
+    .solve = SolveDeltaFromWye,
+    .problem = Problem::kWyeToDelta,
+    .mainMenuReturn = Entry::kMainMenuB,
     .help = Entry::kHelpWyeToDelta,
     .input = Entry::kWyeToDeltaInput,
-    .values = &ConversionMemory::wyeToDelta,
 };
 
 // ---- the conversions menu ----
@@ -169,6 +134,8 @@ Entry ConversionsMenuChoice(Program& p) {
   }
 }
 
+}  // namespace
+
 Entry ConversionsMenuAgain(Program& p) {
   DrawConversionsMenu(p);
   return ConversionsMenuChoice(p);
@@ -180,6 +147,8 @@ Entry ConversionsMenu(Program& p) {
 }
 
 // ---- the two conversion screens ----
+
+namespace {
 
 // The arrow from the given network to the one solved for, one glyph per step.
 void DrawArrow(Program& p, const Conversion& c) {
@@ -198,7 +167,7 @@ Entry ArrowScreen(Program& p, const Conversion& c) {
   return KeyPrompt(p, c.help, c.input);
 }
 
-void AskInputs(Program& p, const Conversion& c, ConversionValues& v) {
+void AskInputs(Program& p, const Conversion& c, ConversionProblem& v) {
   for (std::size_t i = 0; i < c.inputs.size(); ++i) {
     const InputPlace& place = c.inputs[i];
     p.Step([&] { PrintAt(p.screen, place.row, 34, 7, 0, place.prompt); });
@@ -215,7 +184,7 @@ void DrawSolutionsPanel(Program& p) {
   });
 }
 
-void ShowResults(Program& p, const Conversion& c, const ConversionValues& v) {
+void ShowResults(Program& p, const Conversion& c, const ConversionProblem& v) {
   for (std::size_t i = 0; i < c.results.size(); ++i) {
     const ResultPlace& place = c.results[i];
     const int row = 16 + static_cast<int>(i);
@@ -228,51 +197,44 @@ void ShowResults(Program& p, const Conversion& c, const ConversionValues& v) {
 }
 
 // From the timer-on step: the inputs, the formulas, the results and the hand-over.
-Entry SolveConversion(Program& p, const Conversion& c) {
-  ConversionValues& v = p.Memory<ConversionMemory>().*c.values;
+Entry SolveConversion(Program& p, const Conversion& c, ConversionProblem& v) {
   p.Step([&] { p.TimerOn(); });
   AskInputs(p, c, v);
-  if (c.intermediate != nullptr) c.intermediate(p, v);
+  if (c.intermediate != nullptr) c.intermediate(v, ScreenFormula(p));
   DrawSolutionsPanel(p);
-  for (std::size_t i = 0; i < v.results.size(); ++i) {
-    p.Formula(v.results[i], [&] { return c.result(v, i); });
-  }
+  c.solve(v, ScreenFormula(p));
   ShowResults(p, c, v);
-  return HandOver(p, c.problemCode, c.returnChoice, Entry::kResultMenu4, 24);
+  return HandOver(p, c.problem, c.mainMenuReturn, Entry::kResultMenu4, 24);
 }
 
 // After the key prompt (or its help page): hints replaced, banner and box, then solve.
-Entry ConversionInput(Program& p, const Conversion& c) {
+Entry ConversionInput(Program& p, const Conversion& c, ConversionProblem& v) {
   ReplaceHints(p);
   p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, Cp437FromUtf8(c.banner)); });
   p.Step([&] { DrawBox(p.screen, 9, 31, 19, 55, 2, 10, 8, c.title); });
-  return SolveConversion(p, c);
-}
-
-template <const Conversion& kConversion>
-Entry Start(Program& p) {
-  return ArrowScreen(p, kConversion);
-}
-template <const Conversion& kConversion>
-Entry Input(Program& p) {
-  return ConversionInput(p, kConversion);
-}
-template <const Conversion& kConversion>
-Entry Repeat(Program& p) {
-  return SolveConversion(p, kConversion);
+  return SolveConversion(p, c, v);
 }
 
 }  // namespace
 
-void AddConversionScreens(ScreenTable& table) {
-  table.Add(Entry::kConversionsMenu, ConversionsMenu);
-  table.Add(Entry::kConversionsMenuAgain, ConversionsMenuAgain);
-  table.Add(Entry::kDeltaToWye, Start<kDeltaToWye>);
-  table.Add(Entry::kDeltaToWyeInput, Input<kDeltaToWye>);
-  table.Add(Entry::kDeltaToWyeRepeat, Repeat<kDeltaToWye>);
-  table.Add(Entry::kWyeToDelta, Start<kWyeToDelta>);
-  table.Add(Entry::kWyeToDeltaInput, Input<kWyeToDelta>);
-  table.Add(Entry::kWyeToDeltaRepeat, Repeat<kWyeToDelta>);
+Entry DeltaToWye(Program& p) {
+  return ArrowScreen(p, kDeltaToWye);
+}
+Entry DeltaToWyeInput(Program& p, ConversionProblem& v) {
+  return ConversionInput(p, kDeltaToWye, v);
+}
+Entry DeltaToWyeRepeat(Program& p, ConversionProblem& v) {
+  return SolveConversion(p, kDeltaToWye, v);
+}
+
+Entry WyeToDelta(Program& p) {
+  return ArrowScreen(p, kWyeToDelta);
+}
+Entry WyeToDeltaInput(Program& p, ConversionProblem& v) {
+  return ConversionInput(p, kWyeToDelta, v);
+}
+Entry WyeToDeltaRepeat(Program& p, ConversionProblem& v) {
+  return SolveConversion(p, kWyeToDelta, v);
 }
 
 }  // namespace orvex

@@ -11,6 +11,10 @@
 
 namespace orvex {
 
+FormulaStep ScreenFormula(Program& p) {
+  return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
+}
+
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);
@@ -40,7 +44,7 @@ void ReplaceHints(Program& p) {
 
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes) {
   PrintAt(screen, row, col, fg, 0, std::string(static_cast<std::size_t>(slotWidth), ' '));
-  ShowCurrent(screen, row, col, fg, 0, amperes);
+  ShowCurrent(screen, row, col, fg, 0, amperes, slotWidth);
 }
 
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) {
@@ -48,12 +52,12 @@ void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) 
   ShowResistance(screen, row, col, fg, 0, ohms);
 }
 
-Entry HandOver(Program& p, float problemCode, int returnChoice, Entry resultMenu,
+Entry HandOver(Program& p, Problem problem, Entry mainMenuReturn, Entry resultMenu,
                int lastSavedRow) {
-  p.Step([&] { p.problemCode = problemCode; });
+  p.Step([&] { p.problem = problem; });
   p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, 80); });
   p.Step([&] { p.TimerOn(); });
-  p.Step([&] { p.returnChoice = returnChoice; });
+  p.Step([&] { p.mainMenuReturn = mainMenuReturn; });
   return resultMenu;
 }
 

@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include "problems/Formula.h"
 #include "shell/Flow.h"
 
 namespace orvex {
+
+// Runs each formula line of a problem as one formula step of the program's error trap.
+FormulaStep ScreenFormula(Program& program);
 
 // Transition, whole-screen picture from the page library, then KeyPrompt.
 Entry PictureStage(Program& program, const std::function<void()>& transition, int pageStart,
@@ -20,18 +24,19 @@ Entry KeyPrompt(Program& program, Entry help, Entry dataEntry);
 // key prompt on row 25 wiped.
 void ReplaceHints(Program& program);
 
-// Shows a copy of the current (the display rescales what it is given) at (row, col) after
-// blanking `slotWidth` cells from col: a repeat's shorter text must not stand beside the
-// tail of the previous one (" 5mA" over " 2.181mA" would read " 5mA81mA").
+// Shows the current at (row, col) within `slotWidth` cells, blanked first: a repeat's
+// shorter text must not stand beside the tail of the previous one (" 5mA" over " 2.181mA"
+// would read " 5mA81mA").
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes);
 
 // The same for a resistance in its nine-cell slot (a value below 1 would otherwise keep the
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 
-// Sets the problem code, saves rows 1 to `lastSavedRow` of the screen, switches the timer on,
-// sets the main-menu return choice and returns the result menu to enter.
-Entry HandOver(Program& program, float problemCode, int returnChoice, Entry resultMenu,
+// Sets the problem the result menu repeats, saves rows 1 to `lastSavedRow` of the screen,
+// switches the timer on, sets the main menu the result menu's "M" returns to and returns the
+// result menu to enter.
+Entry HandOver(Program& program, Problem problem, Entry mainMenuReturn, Entry resultMenu,
                int lastSavedRow = 25);
 
 }  // namespace orvex

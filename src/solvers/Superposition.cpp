@@ -8,6 +8,7 @@
 #include "effects/Transitions.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
+#include "quantities/VoltageCurrent.h"
 #include "screen/Boxes.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
@@ -17,16 +18,6 @@
 
 namespace orvex {
 namespace {
-
-// What the screen keeps between runs; all in volts and ohms.
-struct SuperpositionValues {
-  float v1 = 0, v2 = 0;  // source voltages
-  float r1 = 0, r2 = 0;  // resistors in series with V1 and V2
-  float vab1 = 0;        // the part of Vab due to V1 (V2 shorted)
-  float vab2 = 0;        // the part of Vab due to V2 (V1 shorted)
-  float vab = 0;         // the voltage across a-b
-  std::string text;      // the value typed last
-};
 
 // Highest source voltage the screen accepts; no lower limit.
 constexpr float kMaxSourceVoltage = 600;
@@ -50,15 +41,16 @@ void PrintMagnitude(Screen& s, int row, int col, std::string_view templ, float v
 }
 
 // The prompt, then the field again until the value is at most the maximum.
-void AskSource(Program& p, SuperpositionValues& m, int row, std::string_view prompt, float& value) {
+void AskSource(Program& p, SuperpositionProblem& m, int row, std::string_view prompt,
+               float& value) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   do {
     p.Step([&] { EnterSourceValue(p.console, m.text, row, 70, 4, 15, 0, value); });
   } while (value > kMaxSourceVoltage);
 }
 
-void AskResistor(Program& p, SuperpositionValues& m, int row, std::string_view prompt, float& value,
-                 int echoCol) {
+void AskResistor(Program& p, SuperpositionProblem& m, int row, std::string_view prompt,
+                 float& value, int echoCol) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   p.Step([&] { EnterResistance(p.console, m.text, row, 62, 4, 15, 0, value); });
   p.Step([&] { EchoResistanceText(p.screen, m.text, 4, echoCol); });
@@ -68,36 +60,33 @@ void Divider(Program& p, int row) {
   p.Step([&] { DrawDivider(p.screen, row, 39, row, 77, 2, 10, 8); });
 }
 
-void Compute(Program& p, SuperpositionValues& m) {
-  p.Formula(m.vab1, [&] { return Real(m.r2) / (Real(m.r1) + m.r2) * m.v1; });
-  p.Formula(m.vab2, [&] { return Real(m.r1) / (Real(m.r1) + m.r2) * m.v2; });
-  p.Formula(m.vab, [&] { return Real(m.vab1) + m.vab2; });
-}
+// The result line's room, up to the data-entry box's right border.
+constexpr int kResultSlot = 76 - 56 + 1;
 
-void ShowResult(Program& p, const SuperpositionValues& m) {
+void ShowResult(Program& p, const SuperpositionProblem& m) {
   Screen& s = p.screen;
   p.Step([&] {
-    PrintMagnitude(s, 9, 16, "###.###V", m.vab);
+    ShowVoltage(s, 9, 16, 15, 0, std::fabs(m.vab));
     MarkSignedValue(s, 8, 10, 18, m.vab);
   });
   p.Step([&] {
     PrintAt(s, 16, 43, 7, 0, "Voltage Vab =");
-    MoveCursor(s, 16, 56);
-    SetColours(s, 12, 0);
-    PrintUsing(s, "#,###.### Volts", m.vab);
+    PrintAt(s, 16, 56, 12, 0, std::string(kResultSlot, ' '));
+    ShowVoltage(s, 16, 56, 12, 0, m.vab, kResultSlot);
   });
 }
 
-Entry SuperpositionPicture(Program& p) {
+}  // namespace
+
+Entry Superposition(Program& p) {
   return PictureStage(
       p, [&] { DazzleSplit(p.console, 2, p.blankScreen); }, page::kSuperposition,
       Entry::kHelpSuperposition, Entry::kSuperpositionDataEntry);
 }
 
 // From the timer switch on: the repeat entry, with the previous run still on the screen.
-Entry SuperpositionRepeat(Program& p) {
+Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   Screen& s = p.screen;
-  SuperpositionValues& m = p.Memory<SuperpositionValues>();
   p.Step([&] { p.TimerOn(); });
   p.Step([&] {
     PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
@@ -115,24 +104,16 @@ Entry SuperpositionRepeat(Program& p) {
   Divider(p, 13);
   AskResistor(p, m, 14, "Resistor No. 2 = ", m.r2, 27);
   Divider(p, 15);
-  Compute(p, m);
+  SolveSuperposition(m, ScreenFormula(p));
   ShowResult(p, m);
-  return HandOver(p, problem::kSuperposition, 2, Entry::kResultMenu3);
+  return HandOver(p, Problem::kSuperposition, Entry::kMainMenuC, Entry::kResultMenu3);
 }
 
-Entry SuperpositionDataEntry(Program& p) {
+Entry SuperpositionDataEntry(Program& p, SuperpositionProblem& m) {
   ReplaceHints(p);
   p.Step([&] { DrawBox(p.screen, 7, 39, 17, 77, 2, 10, 0, "[ Data Entry ]"); });
   p.Step([&] { SetColours(p.screen, 7, 0); });
-  return SuperpositionRepeat(p);
-}
-
-}  // namespace
-
-void AddSuperpositionScreens(ScreenTable& table) {
-  table.Add(Entry::kSuperposition, SuperpositionPicture);
-  table.Add(Entry::kSuperpositionDataEntry, SuperpositionDataEntry);
-  table.Add(Entry::kSuperpositionRepeat, SuperpositionRepeat);
+  return SuperpositionRepeat(p, m);
 }
 
 }  // namespace orvex

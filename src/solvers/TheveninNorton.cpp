@@ -7,8 +7,10 @@
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
+#include "quantities/VoltageCurrent.h"
 #include "screen/Boxes.h"
 #include "screen/Buffers.h"
 #include "screen/Text.h"
@@ -16,7 +18,6 @@
 #include "shell/MainMenu.h"
 #include "shell/PictureFiles.h"
 #include "solvers/TheveninSolutions.h"
-#include "solvers/TheveninValues.h"
 
 namespace orvex {
 namespace {
@@ -67,7 +68,7 @@ void ShowPolarityBox(Program& p) {
 
 // Waits for "1"-"4" and keeps it as the polarity case. F1 (or ";") saves rows 1-24 and
 // returns the help page to open; any other key plays the wrong-key tune.
-std::optional<Entry> ReadPolarity(Program& p, TheveninValues& v) {
+std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
   for (;;) {
     int code = 0;
     p.Step([&] { code = ReadKeyCode(p); });
@@ -76,7 +77,7 @@ std::optional<Entry> ReadPolarity(Program& p, TheveninValues& v) {
       return Entry::kHelpPolarity;
     }
     if (code >= '1' && code <= '4') {
-      v.polarity = std::string(1, static_cast<char>(code));
+      v.polarity = PolarityFromKey(static_cast<char>(code));
       return std::nullopt;
     }
     p.Step([&] { WrongKeyTune(p.console); });
@@ -98,7 +99,7 @@ void EnterResistanceInput(Program& p, const ResistanceInput& in, std::string& te
   p.Step([&] { EchoResistanceText(p.screen, text, in.echoRow, in.echoCol); });
 }
 
-void EnterResistances(Program& p, TheveninValues& v) {
+void EnterResistances(Program& p, TheveninNortonProblem& v) {
   EnterResistanceInput(p, {"Resistance R1=", 12, 6, 12}, v.r1Text, v.r1);
   EnterResistanceInput(p, {"Resistance R2=", 13, 6, 30}, v.r2Text, v.r2);
   EnterResistanceInput(p, {"Resistance R3=", 14, 9, 25}, v.r3Text, v.r3);
@@ -112,10 +113,10 @@ void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
-  p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, text + "V  "); });
+  p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, SourceEchoText(text) + "  "); });
 }
 
-void EnterSources(Program& p, TheveninValues& v) {
+void EnterSources(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { PrintAt(p.screen, 15, 50, 7, 0, "Voltage V1="); });
   EnterSourceVolts(p, 15, v.v1Text, v.v1);
   p.Step([&] { PrintAt(p.screen, 16, 50, 7, 0, "Voltage V2="); });
@@ -136,44 +137,36 @@ void ShowEquivalentChoice(Program& p) {
 // ---- Entries ---------------------------------------------------------------------------
 
 // From the polarity key wait to the result menu.
-Entry PolarityAndInputs(Program& p) {
-  auto& v = p.Memory<TheveninValues>();
+}  // namespace
+
+Entry TheveninPolarity(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { ShowHelpHint(p.screen); });
   if (auto help = ReadPolarity(p, v)) return *help;
-  p.Step([&] { PrintAt(p.screen, 9, 69, 12, 0, v.polarity); });
+  p.Step([&] { PrintAt(p.screen, 9, 69, 12, 0, std::string(1, PolarityKey(v.polarity))); });
   p.Step([&] { PrintAt(p.screen, 24, 28, 4, 0, "═════════════════════════"_cp); });
-  if (v.repeatFlag != kTheveninRepeating) {
+  if (!v.repeating) {
     p.Step([&] { DrawBox(p.screen, 11, 45, 19, 76, 2, 10, 0, "[ Input Values ]"); });
   }
   EnterResistances(p, v);
   EnterSources(p, v);
   ShowEquivalentChoice(p);
-  return TheveninSolutions(p);
+  return TheveninSolutions(p, v);
 }
 
-Entry TheveninNorton(Program& p) {
-  auto& v = p.Memory<TheveninValues>();
-  p.Step([&] { v.repeatFlag = 0; });
+Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
+  p.Step([&] { v.repeating = false; });
   ShowPicture(p);
   ShowPolarityBox(p);
-  return PolarityAndInputs(p);
+  return TheveninPolarity(p, v);
 }
 
 // The result menu's repeat: the previous solution stays on screen while the polarity
 // prompt waits again.
-Entry TheveninRepeat(Program& p) {
-  p.Step([&] { p.Memory<TheveninValues>().repeatFlag = kTheveninRepeating; });
+Entry TheveninRepeat(Program& p, TheveninNortonProblem& v) {
+  p.Step([&] { v.repeating = true; });
   p.Step([&] { FastPrint(p.screen, std::string(80, ' '), 25, 1, 7); });
   p.Step([&] { PrintAt(p.screen, 9, 69, 20, 0, "_"); });
   return Entry::kTheveninPolarity;
-}
-
-}  // namespace
-
-void AddTheveninNortonScreens(ScreenTable& table) {
-  table.Add(Entry::kTheveninNorton, TheveninNorton);
-  table.Add(Entry::kTheveninPolarity, PolarityAndInputs);
-  table.Add(Entry::kTheveninRepeat, TheveninRepeat);
 }
 
 }  // namespace orvex

@@ -22,12 +22,10 @@ std::vector<CellWord> NumberedImage() {
 }
 
 // Runs transitions on a headless console, recording every cell write with the tick in
-// which it happened. The last tick seen is set to the current one, so that every pause
-// lasts exactly one tick and the ticks count the pauses.
+// which it happened. Every pause lasts exactly one tick, so the ticks count the pauses.
 class TransitionRun {
  public:
   TransitionRun() {
-    console.lastTickSeen = machine.clock.Ticks() & 0xFF;
     startTick = machine.clock.Ticks();
     console.screen.onStore = [this](int k) {
       cells.push_back(k);
@@ -259,34 +257,60 @@ TEST(DazzleSplit, OddModeClosesFromBothEdgesBottomRowFirst) {
   EXPECT_EQ(run.ElapsedTicks(), 27);
 }
 
-TEST(TickPause, CountsAChangeSinceTheLastCallAtOnceAndOtherwiseSleepsToTheNextTick) {
+TEST(TickPauses, EachPauseEndsItsCountOfTicksAfterTheStartShowingTheScreenFirst) {
   HeadlessMachine machine;
   Console console(machine.platform());
   VirtualClock& clock = machine.clock;
-  std::int64_t tick = clock.Ticks();
+  clock.Advance(0.3 / kTicksPerSecond);  // begin inside a tick, not on its edge
+  double start = clock.Now();
+  TickPauses pauses(console);
 
-  // The tick has moved on since the last pause (initially none): no wait.
-  double before = clock.Now();
-  TickPause(console, 1);
-  EXPECT_EQ(clock.Now(), before);
-
-  // Same tick as last seen: the pause ends exactly at the next tick, showing the screen first.
   int presents = machine.display.presentCount;
-  TickPause(console, 1);
-  EXPECT_EQ(clock.Now(), Clock::TickTime(tick + 1));
+  pauses.Pause(1);
+  EXPECT_DOUBLE_EQ(clock.Now(), start + Clock::TickTime(1));
   EXPECT_GT(machine.display.presentCount, presents);
 
-  TickPause(console, 3);
-  EXPECT_EQ(clock.Ticks(), tick + 4);
+  pauses.Pause(3);
+  EXPECT_DOUBLE_EQ(clock.Now(), start + Clock::TickTime(4));
+  pauses.Pause(0);
+  EXPECT_DOUBLE_EQ(clock.Now(), start + Clock::TickTime(4));
 
-  TickPause(console, 0);
-  EXPECT_EQ(clock.Ticks(), tick + 4);
+  // Time spent between pauses (copying cells) comes out of the next pause...
+  clock.Advance(0.5 / kTicksPerSecond);
+  pauses.Pause(1);
+  EXPECT_DOUBLE_EQ(clock.Now(), start + Clock::TickTime(5));
+  // ...and a pause whose end has already passed returns at once.
+  clock.Advance(3 / kTicksPerSecond);
+  double late = clock.Now();
+  pauses.Pause(2);
+  EXPECT_DOUBLE_EQ(clock.Now(), late);
+}
 
-  // Half a second later the tick has changed again, so one change counts at once.
-  clock.Advance(0.5);
-  std::int64_t later = clock.Ticks();
-  TickPause(console, 2);
-  EXPECT_EQ(clock.Ticks(), later + 1);
+TEST(Dazzle, EveryTransitionLastsItsFullCountOfPausesAfterAnotherOrAnyWait) {
+  struct Case {
+    int mode;  // 9 stands for DazzleSplit (2)
+    int pauses;
+  };
+  for (const Case& c : {Case{8, 5}, Case{2, 10}, Case{9, 27}}) {
+    SCOPED_TRACE(c.mode);
+    HeadlessMachine machine;
+    Console console(machine.platform());
+    std::vector<CellWord> image = NumberedImage();
+    auto transition = [&] {
+      if (c.mode == 9) {
+        DazzleSplit(console, 2, image);
+      } else {
+        Dazzle(console, c.mode, 1, image);
+      }
+    };
+    // Back to back, and after waits that end anywhere inside a tick.
+    for (double gap : {0.0, 0.0, 0.3, 0.97, 2.5}) {
+      machine.clock.Advance(gap / kTicksPerSecond);
+      double start = machine.clock.Now();
+      transition();
+      EXPECT_NEAR((machine.clock.Now() - start) * kTicksPerSecond, c.pauses, 1e-6) << gap;
+    }
+  }
 }
 
 }  // namespace

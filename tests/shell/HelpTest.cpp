@@ -104,7 +104,7 @@ TEST(HelpPage, CoversTheScreenUntilAKeyThenBringsTheScreenBack) {
     Program& p = h.program;
     PrepareScreenUnderPage(h, c);
 
-    Entry next = ShellScreens().Find(c.page)(p);
+    Entry next = Dispatch(c.page, p, h.problems);
     EXPECT_EQ(next, c.next);
 
     // While the page was up: the page in rows 1-24, the key prompt on row 25, no cursor.
@@ -143,7 +143,7 @@ TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
       if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
     };
 
-    ShellScreens().Find(c.page)(p);
+    Dispatch(c.page, p, h.problems);
     EXPECT_EQ(clockWrites, 0);
     EXPECT_EQ(p.timer.state(), Timer::State::kStopped);
     p.Step([] {});
@@ -164,7 +164,7 @@ TEST(HelpPage, AnExtendedKeyDismissesThePageAsOneKey) {
     ShowScreenAndSave(h.program);
     h.machine.keyboard.Press(key);
     h.machine.keyboard.Press("x");
-    EXPECT_EQ(ShellScreens().Find(Entry::kHelpBridge)(h.program), Entry::kBridgeDataEntry);
+    EXPECT_EQ(Dispatch(Entry::kHelpBridge, h.program, h.problems), Entry::kBridgeDataEntry);
     EXPECT_EQ(h.machine.keyboard.Remaining(), 1u);
     EXPECT_TRUE(RowsArePattern(h.program.screen, 1, 24));
   }
@@ -178,6 +178,11 @@ TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
     background[i + 1] = 0x17;
   }
   h.machine.files.files["SOLVE.BIN"] = background;
+  h.program.options.title = false;  // the keys' delays count from the menu's wait
+  std::string timeOfClock;          // the time of day when the clock was last written
+  h.program.screen.onStore = [&](int k) {
+    if (k == 21 * 80 + 45) timeOfClock = h.machine.clock.TimeText();
+  };
   h.machine.keyboard.Press(ExtendedKey(59), 1.0);
   h.machine.keyboard.Press("x", 5.0);
   h.machine.keyboard.Press("q", 2.5);
@@ -186,7 +191,7 @@ TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
   EXPECT_EQ(h.Text(1, 1, 3), "SSS");
   EXPECT_EQ(h.Text(22, 3, 19), "╡ January 5, 2005 ╞");
   EXPECT_EQ(h.Text(22, 33, 1), "╡");
-  EXPECT_EQ(h.Text(22, 34, 13), ClockInWords(h.machine.clock.TimeText()));
+  EXPECT_EQ(h.Text(22, 34, 13), ClockInWords(timeOfClock));
   EXPECT_EQ(h.Text(24, 26, 28), "     Press <F1> for Help    ");
 }
 

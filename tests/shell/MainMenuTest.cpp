@@ -40,6 +40,7 @@ TEST(MainMenu, SixEndsWithAClearedScreen) {
 
 TEST(MainMenu, ClockRunsOnRow22WhileTheMenuWaits) {
   Harness h;
+  h.program.options.title = false;  // the key's delay counts from the menu's wait
   h.machine.keyboard.Press("x", 3.5);
   h.Run();
   EXPECT_EQ(h.Text(22, 33, 1), "╡");
@@ -53,9 +54,12 @@ namespace orvex::testing {
 namespace {
 
 TEST(MainMenu, AWrongKeyPlaysTheTuneAndChangesNothing) {
+  // Without the title screen, which a key typed at once would end.
   Harness quiet;
+  quiet.program.options.title = false;
   quiet.Run();
   Harness h;
+  h.program.options.title = false;
   h.machine.keyboard.Type("x");
   h.Run();
   EXPECT_EQ(h.machine.sound.tones.size(), quiet.machine.sound.tones.size() + 2);
@@ -125,7 +129,7 @@ TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
     };
     double start = h.machine.clock.Now();
     h.machine.keyboard.Press("1");
-    EXPECT_EQ(ShellScreens().Find(entry)(h.program), Entry::kTheveninNorton);
+    EXPECT_EQ(Dispatch(entry, h.program, h.problems), Entry::kTheveninNorton);
     EXPECT_EQ(h.Text(1, 1, 3), "SSS");
     EXPECT_EQ(h.Attr(25, 80), 0x17);
     EXPECT_EQ(h.Text(22, 3, 19), "╡ January 5, 2005 ╞");
@@ -146,17 +150,22 @@ TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
 
 TEST(MainMenu, ClockTicksOnceASecondBesideTheDate) {
   Harness h;
+  h.program.options.title = false;  // the key's delay counts from the menu's wait
   std::vector<std::string> clocks;
+  std::string timeOfLast;  // the time of day when the clock was last written
   h.program.screen.onStore = [&](int k) {
     // The last cell of the clock text, written after both brackets.
-    if (k == 21 * 80 + 45 && h.Text(22, 47, 1) == "╞") clocks.push_back(h.Text(22, 33, 15));
+    if (k == 21 * 80 + 45 && h.Text(22, 47, 1) == "╞") {
+      clocks.push_back(h.Text(22, 33, 15));
+      timeOfLast = h.machine.clock.TimeText();
+    }
   };
   h.machine.keyboard.Press("x", 3.5);
   EXPECT_FALSE(h.Run());
   ASSERT_EQ(clocks.size(), 3u);
   std::string last = clocks.back();
   EXPECT_EQ(h.Text(22, 3, 45), "╡ January 5, 2005 ╞" + std::string(11, ' ') + last);
-  EXPECT_EQ(last, "╡" + ClockInWords(h.machine.clock.TimeText()) + "╞");
+  EXPECT_EQ(last, "╡" + ClockInWords(timeOfLast) + "╞");
   EXPECT_NE(clocks[0], clocks[1]);
   EXPECT_NE(clocks[1], clocks[2]);
 }

@@ -36,7 +36,6 @@ std::vector<std::string> PrintedOverDrawing(const Harness& h, const ArtPicture& 
 
 struct ScreenCase {
   const char* name;
-  Entry needs;  // the screen that must exist for the case to run
   std::vector<std::string> keys;
   std::string file;
   int start;
@@ -45,7 +44,6 @@ struct ScreenCase {
 
 void RunCase(const ScreenCase& c) {
   SCOPED_TRACE(c.name);
-  if (AllScreens().Find(c.needs) == nullptr) GTEST_SKIP() << "screen not available";
   Harness h;
   InstallProjectFiles(h.machine.files);
   for (const auto& key : c.keys) {
@@ -88,100 +86,46 @@ TEST(PictureScenario, TitleScreenCreditsLandInTheWindowAndOnBlanks) {
 
 TEST(PictureScenario, ShellScreensLandOnBlanks) {
   const std::vector<ScreenCase> cases = {
-      {"main menu", Entry::kMainMenuA, {}, kMenuBackgroundFile, 0, true},
-      {"main menu help", Entry::kHelpMainMenu, {kF1}, kPageLibraryFile, page::kHelpMainMenu, true},
+      {"main menu", {}, kMenuBackgroundFile, 0, true},
+      {"main menu help", {kF1}, kPageLibraryFile, page::kHelpMainMenu, true},
   };
   for (const auto& c : cases) RunCase(c);
 }
 
 TEST(PictureScenario, ProblemScreensLandOnBlanks) {
   const std::vector<ScreenCase> cases = {
-      {"polarity help",
-       Entry::kTheveninNorton,
-       {"1", kF1},
-       kPageLibraryFile,
-       page::kHelpPolarity,
-       true},
+      {"polarity help", {"1", kF1}, kPageLibraryFile, page::kHelpPolarity, true},
       {"Thevenin",
-       Entry::kTheveninNorton,
        {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
        kPageLibraryFile,
        page::kTheveninNorton,
        true},
       {"Thevenin equivalent",
-       Entry::kTheveninNorton,
        {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
        kPageLibraryFile,
        page::kTheveninEquivalent,
        true},
       {"Norton equivalent",
-       Entry::kTheveninNorton,
        {"1", "3", "1k\r1k\r1k\r10\r5\r", "N"},
        kPageLibraryFile,
        page::kNortonEquivalent,
        true},
-      {"conversions menu",
-       Entry::kConversionsMenu,
-       {"2"},
-       kPageLibraryFile,
-       page::kConversionsMenu,
-       true},
-      {"conversions help",
-       Entry::kConversionsMenu,
-       {"2", kF1},
-       kPageLibraryFile,
-       page::kHelpConversions,
-       true},
-      {"delta to wye",
-       Entry::kDeltaToWye,
-       {"2", "1", "x", "10\r20\r30\r"},
-       kPageLibraryFile,
-       page::kDeltaWye,
-       true},
-      {"delta to wye help",
-       Entry::kDeltaToWye,
-       {"2", "1", kF1},
-       kPageLibraryFile,
-       page::kHelpDeltaToWye,
-       true},
-      {"wye to delta",
-       Entry::kWyeToDelta,
-       {"2", "2", "x", "1k\r2k\r3k\r"},
-       kPageLibraryFile,
-       page::kDeltaWye,
-       true},
-      {"wye to delta help",
-       Entry::kWyeToDelta,
-       {"2", "2", kF1},
-       kPageLibraryFile,
-       page::kHelpWyeToDelta,
-       true},
-      {"bridge",
-       Entry::kBridge,
-       {"3", "x", "-12\r1k\r2k\r2k\r1k\r500\r"},
-       kPageLibraryFile,
-       page::kBridge,
-       true},
-      {"bridge help", Entry::kBridge, {"3", kF1}, kPageLibraryFile, page::kHelpBridge, true},
-      {"Millman",
-       Entry::kMillman,
-       {"4", "x", "12\r6\r-6\r100\r100\r100\r"},
-       kPageLibraryFile,
-       page::kMillman,
-       true},
-      {"Millman help", Entry::kMillman, {"4", kF1}, kPageLibraryFile, page::kHelpMillman, true},
+      {"conversions menu", {"2"}, kPageLibraryFile, page::kConversionsMenu, true},
+      {"conversions help", {"2", kF1}, kPageLibraryFile, page::kHelpConversions, true},
+      {"delta to wye", {"2", "1", "x", "10\r20\r30\r"}, kPageLibraryFile, page::kDeltaWye, true},
+      {"delta to wye help", {"2", "1", kF1}, kPageLibraryFile, page::kHelpDeltaToWye, true},
+      {"wye to delta", {"2", "2", "x", "1k\r2k\r3k\r"}, kPageLibraryFile, page::kDeltaWye, true},
+      {"wye to delta help", {"2", "2", kF1}, kPageLibraryFile, page::kHelpWyeToDelta, true},
+      {"bridge", {"3", "x", "-12\r1k\r2k\r2k\r1k\r500\r"}, kPageLibraryFile, page::kBridge, true},
+      {"bridge help", {"3", kF1}, kPageLibraryFile, page::kHelpBridge, true},
+      {"Millman", {"4", "x", "12\r6\r-6\r100\r100\r100\r"}, kPageLibraryFile, page::kMillman, true},
+      {"Millman help", {"4", kF1}, kPageLibraryFile, page::kHelpMillman, true},
       {"superposition",
-       Entry::kSuperposition,
        {"5", "x", "12\r-24\r100\r100\r"},
        kPageLibraryFile,
        page::kSuperposition,
        true},
-      {"superposition help",
-       Entry::kSuperposition,
-       {"5", kF1},
-       kPageLibraryFile,
-       page::kHelpSuperposition,
-       true},
+      {"superposition help", {"5", kF1}, kPageLibraryFile, page::kHelpSuperposition, true},
   };
   for (const auto& c : cases) RunCase(c);
 }

@@ -10,7 +10,7 @@ namespace orvex::testing {
 namespace {
 
 Entry RunMenu(Harness& h, Entry menu) {
-  return ShellScreens().Find(menu)(h.program);
+  return Dispatch(menu, h.program, h.problems);
 }
 
 // The number of tones one wrong-key blip produces.
@@ -64,33 +64,33 @@ TEST(ResultMenu, LinesWithHotLettersInTheSchemeColour) {
 TEST(ResultMenu, EveryKeyInBothCasesAndBothForms) {
   struct Case {
     std::string key;
-    float problemCode;
-    int returnChoice;
+    Problem problem;
+    Entry mainMenuReturn;
     Entry expected;
   };
   const Case cases[] = {
-      {"R", 3, 2, Entry::kSuperpositionRepeat},
-      {"r", 4, 1, Entry::kMillmanRepeat},
-      {"R", 5, 2, Entry::kBridgeRepeat},
-      {"r", 6, 1, Entry::kWyeToDeltaRepeat},
-      {"R", 7, 2, Entry::kDeltaToWyeRepeat},
-      {"r", 11, 1, Entry::kTheveninRepeat},
-      {"L", 5, 2, Entry::kConversionsMenu},
-      {"l", 7, 2, Entry::kConversionsMenu},
-      {"M", 11, 1, Entry::kMainMenuB},
-      {"m", 6, 1, Entry::kMainMenuB},
-      {"M", 5, 2, Entry::kMainMenuC},
-      {"m", 7, 2, Entry::kMainMenuC},
-      {"E", 4, 1, Entry::kExit},
-      {"e", 3, 2, Entry::kExit},
+      {"R", Problem::kSuperposition, Entry::kMainMenuC, Entry::kSuperpositionRepeat},
+      {"r", Problem::kMillman, Entry::kMainMenuB, Entry::kMillmanRepeat},
+      {"R", Problem::kBridge, Entry::kMainMenuC, Entry::kBridgeRepeat},
+      {"r", Problem::kWyeToDelta, Entry::kMainMenuB, Entry::kWyeToDeltaRepeat},
+      {"R", Problem::kDeltaToWye, Entry::kMainMenuC, Entry::kDeltaToWyeRepeat},
+      {"r", Problem::kTheveninNorton, Entry::kMainMenuB, Entry::kTheveninRepeat},
+      {"L", Problem::kBridge, Entry::kMainMenuC, Entry::kConversionsMenu},
+      {"l", Problem::kDeltaToWye, Entry::kMainMenuC, Entry::kConversionsMenu},
+      {"M", Problem::kTheveninNorton, Entry::kMainMenuB, Entry::kMainMenuB},
+      {"m", Problem::kWyeToDelta, Entry::kMainMenuB, Entry::kMainMenuB},
+      {"M", Problem::kBridge, Entry::kMainMenuC, Entry::kMainMenuC},
+      {"m", Problem::kDeltaToWye, Entry::kMainMenuC, Entry::kMainMenuC},
+      {"E", Problem::kMillman, Entry::kMainMenuB, Entry::kExit},
+      {"e", Problem::kSuperposition, Entry::kMainMenuC, Entry::kExit},
   };
   for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << "menu " << static_cast<int>(menu) << " key " << c.key
-                                        << " code " << c.problemCode);
+                                        << " problem " << static_cast<int>(c.problem));
       Harness h;
-      h.program.problemCode = c.problemCode;
-      h.program.returnChoice = c.returnChoice;
+      h.program.problem = c.problem;
+      h.program.mainMenuReturn = c.mainMenuReturn;
       h.machine.keyboard.Press(c.key);
       EXPECT_EQ(RunMenu(h, menu), c.expected);
       EXPECT_TRUE(h.machine.sound.tones.empty());
@@ -101,7 +101,7 @@ TEST(ResultMenu, EveryKeyInBothCasesAndBothForms) {
 TEST(ResultMenu, OtherKeysPlayTheWrongKeyTuneAndChangeNothing) {
   for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
     Harness h;
-    h.program.problemCode = 5;
+    h.program.problem = Problem::kBridge;
     for (const std::string& key :
          {ExtendedKey(59), ExtendedKey(72), std::string(";"), std::string("x"), std::string("1"),
           std::string("\r"), std::string(1, '\0') + "R"}) {

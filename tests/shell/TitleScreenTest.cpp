@@ -5,6 +5,8 @@
 
 #include "Harness.h"
 #include "core/Speaker.h"
+#include "screen/Keys.h"
+#include "solvers/SolverScenario.h"
 
 namespace orvex::testing {
 namespace {
@@ -76,6 +78,57 @@ TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
   for (const RecordedTone& tone : h.machine.sound.tones) {
     EXPECT_DOUBLE_EQ(tone.frequency, Speaker::TimerPitch(600));
   }
+}
+
+TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
+  constexpr int kMenuTransitionTicks = 10;
+  constexpr int kMenuFirstCell = 4 * kCols + 30;  // "D" of "DC NETWORK CIRCUITS"
+  struct Case {
+    const char* when;
+    std::string key;
+    double at;          // seconds after the start
+    std::string ahead;  // typed at once after the key
+    Entry reached;
+  };
+  const Case cases[] = {
+      {"picture opening", "3", 0.3, "", Entry::kBridge},
+      {"credits", ExtendedKey(59), 3.0, "", Entry::kHelpMainMenu},
+      {"closing wait", "3", 6.5, "", Entry::kBridge},
+      {"keys typed ahead", "2", 0.3, "1", Entry::kDeltaToWye},
+      {"a key the menu refuses", " ", 0.3, "3", Entry::kBridge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Harness h;
+    double start = h.machine.clock.Now();
+    double menuShown = -1;
+    h.program.screen.onStore = [&](int k) {
+      if (k == kMenuFirstCell && menuShown < 0 && h.Text(5, 31, 1) == "D") {
+        menuShown = h.machine.clock.Now();
+      }
+    };
+    h.machine.keyboard.Press(c.key, c.at);
+    h.machine.keyboard.Type(c.ahead);
+    std::optional<Entry> reached =
+        RunUntil<Entry::kBridge, Entry::kHelpMainMenu, Entry::kDeltaToWye>(h);
+    EXPECT_EQ(reached, c.reached);
+    // The menu came within one tick of the key and its own transition.
+    ASSERT_GE(menuShown, 0);
+    double ticks = (menuShown - start - c.at) * kTicksPerSecond;
+    EXPECT_GE(ticks, kMenuTransitionTicks - 1e-6);
+    EXPECT_LE(ticks, kMenuTransitionTicks + 1 + 1e-6);
+  }
+}
+
+TEST(TitleScreen, LeftOutOnRequest) {
+  Harness h;
+  h.program.options.title = false;
+  h.machine.files.files["ORVEX.BIN"] = std::vector<std::uint8_t>(4000, 'T');
+  double start = h.machine.clock.Now();
+  StartUp(h.program);
+  EXPECT_EQ(h.machine.clock.Now(), start);
+  EXPECT_TRUE(h.machine.sound.tones.empty());
+  EXPECT_EQ(h.Row(10), std::string(80, ' '));
 }
 
 TEST(StartUp, ColourSchemeFollowsTheDisplay) {

@@ -88,8 +88,8 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
     ExpectCells(h, c.cells);
     EXPECT_EQ(h.Text(25, 3, 76), kThreeChoiceLine);
     EXPECT_EQ(h.Text(1, 1, 1), "Q");
-    EXPECT_EQ(h.program.problemCode, problem::kBridge);
-    EXPECT_EQ(h.program.returnChoice, 2);
+    EXPECT_EQ(h.program.problem, Problem::kBridge);
+    EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuC);
     EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
     // The whole screen was saved before the menu line went on row 25.
     std::vector<CellWord> saved(h.program.saveBuffer.begin(), h.program.saveBuffer.end());
@@ -97,6 +97,16 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
     shown.insert(shown.end(), 80, MakeCell(' ', 7));
     EXPECT_EQ(saved, shown);
   }
+}
+
+// A foreign unit letter ("2k" for volts) or a text that is not a number ("x10") is refused:
+// the values used and echoed are those typed afterwards.
+TEST(Bridge, EntriesThatAreNotValuesAreRefused) {
+  Harness h;
+  SolveBridge(h, "2k\r12\rx10\r1k\r2k\r2k\r1k\r500\r");
+  EXPECT_EQ(h.Text(13, 9, 5), "12V  ");
+  EXPECT_EQ(h.Text(8, 34, 5), "1kΩ  ");
+  EXPECT_EQ(h.Text(10, 62, 8), " 2.181mA");
 }
 
 // The bridge wipes both halves of the screen at once, each from its top left.

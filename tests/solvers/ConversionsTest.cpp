@@ -120,8 +120,8 @@ struct ConversionCase {
   std::string menuKey;
   std::string inputs;
   std::vector<CellText> cells;
-  float problemCode;
-  int returnChoice;
+  Problem problem;
+  Entry mainMenuReturn;
 };
 
 std::vector<ConversionCase> ConversionCases() {
@@ -160,8 +160,8 @@ std::vector<ConversionCase> ConversionCases() {
            {8, 64, "   5.000Ω", kPanelAttr},
            {12, 59, "  10.000Ω", kPanelAttr},
        },
-       problem::kDeltaToWye,
-       2},
+       Problem::kDeltaToWye,
+       Entry::kMainMenuC},
       {"wye to delta 1k/2k/3k",
        "2",
        "1k\r2k\r3k\r",
@@ -188,8 +188,8 @@ std::vector<ConversionCase> ConversionCases() {
            {12, 4, "  5.500kΩ", kPanelAttr},
            {12, 19, " 11.000kΩ", kPanelAttr},
        },
-       problem::kWyeToDelta,
-       1},
+       Problem::kWyeToDelta,
+       Entry::kMainMenuB},
       // 265000 * 971 has no exact single-precision form: rounding the product before the
       // division would give 967.437.
       {"delta to wye formed in double precision",
@@ -199,8 +199,8 @@ std::vector<ConversionCase> ConversionCases() {
            {16, 41, " 967.436Ω", kPanelAttr},
            {8, 54, " 967.436Ω", kPanelAttr},
        },
-       problem::kDeltaToWye,
-       2},
+       Problem::kDeltaToWye,
+       Entry::kMainMenuC},
       // Req = 83698508 is stored as 83698512 before the divisions; dividing the unrounded
       // sum would give R23 = 881.036.
       {"wye to delta with Req stored in single precision",
@@ -210,8 +210,8 @@ std::vector<ConversionCase> ConversionCases() {
            {18, 42, " 881.037Ω", kPanelAttr},
            {12, 19, " 881.037Ω", kPanelAttr},
        },
-       problem::kWyeToDelta,
-       1},
+       Problem::kWyeToDelta,
+       Entry::kMainMenuB},
       {"mega written with a small m",
        "1",
        "2.2m\r2.2M\r2.2m\r",
@@ -220,8 +220,8 @@ std::vector<ConversionCase> ConversionCases() {
            {12, 7, "2.2MΩ  ", 15},
            {16, 41, "733.333kΩ", kPanelAttr},
        },
-       problem::kDeltaToWye,
-       2},
+       Problem::kDeltaToWye,
+       Entry::kMainMenuC},
   };
 }
 
@@ -235,8 +235,8 @@ TEST(Conversion, WorkedExamplesFillPanelAndPicture) {
     ExpectCells(h, c.cells);
     EXPECT_EQ(h.Text(25, 3, 76), kFourChoiceLine);
     EXPECT_EQ(h.Text(1, 1, 1), "P");  // the circuit picture under it all
-    EXPECT_EQ(h.program.problemCode, c.problemCode);
-    EXPECT_EQ(h.program.returnChoice, c.returnChoice);
+    EXPECT_EQ(h.program.problem, c.problem);
+    EXPECT_EQ(h.program.mainMenuReturn, c.mainMenuReturn);
     EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
   }
 }
@@ -391,8 +391,8 @@ TEST(Conversion, RepeatResultsReplaceLongerPreviousOnes) {
   InstallPages(h);
   RunWithKeys(h, "21 1k\r2k\r3k\rr1\r1\r1\r");
   ExpectCells(h, {
-                     {16, 41, "   0.333Ω", kPanelAttr},  // was " 333.333Ω"
-                     {12, 59, "   0.333Ω", kPanelAttr},  // was "  1.000kΩ"
+                     {16, 41, "333.333mΩ", kPanelAttr},  // was " 333.333Ω"
+                     {12, 59, "333.333mΩ", kPanelAttr},  // was "  1.000kΩ"
                  });
 }
 

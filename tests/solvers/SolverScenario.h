@@ -150,32 +150,17 @@ class PageLibrary {
   std::vector<std::uint8_t> bytes_;
 };
 
-// The entry at which a run was stopped.
-struct StopRecord {
-  std::optional<Entry> reached;
-};
-
-template <Entry kEntry>
-Entry StopHere(Program& program) {
-  program.Memory<StopRecord>().reached = kEntry;
-  return Entry::kEnd;
-}
-
-// Runs the whole program (start-up and main menu first, or from `first`) with the listed
-// entries replaced by stops; returns the stop reached, if any, before the script ended.
+// Runs the whole program (start-up and main menu first, or from `first`) until it reaches
+// one of the listed entries; returns the entry reached, if any, before the script ended.
 template <Entry... kStops>
 std::optional<Entry> RunUntil(Harness& h, std::optional<Entry> first = std::nullopt) {
-  ScreenTable table = AllScreens();
-  (table.Add(kStops, StopHere<kStops>), ...);
+  constexpr Entry kStopList[] = {kStops...};
   try {
-    if (first) {
-      orvex::RunFrom(h.program, table, *first);
-    } else {
-      RunProgram(h.program, table);
-    }
+    return first ? orvex::RunFrom(h.program, h.problems, *first, kStopList)
+                 : RunProgram(h.program, h.problems, kStopList);
   } catch (const ScriptEnded&) {
+    return std::nullopt;
   }
-  return h.program.Memory<StopRecord>().reached;
 }
 
 // Every cell of rows r1..r2 (character and attribute).

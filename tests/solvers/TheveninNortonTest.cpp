@@ -9,9 +9,9 @@
 #include "Harness.h"
 #include "SolverScenario.h"
 #include "core/Cp437.h"
+#include "problems/TheveninNortonProblem.h"
 #include "screen/Keys.h"
 #include "solvers/TheveninSolutions.h"
-#include "solvers/TheveninValues.h"
 
 namespace orvex::testing {
 namespace {
@@ -86,8 +86,8 @@ void ExpectEquivalentPicture(const Harness& h, CellWord cell) {
   EXPECT_EQ(s.At(20, 2), kPictureCell);
 }
 
-const TheveninValues& Values(Harness& h) {
-  return h.program.Memory<TheveninValues>();
+const TheveninNortonProblem& Values(Harness& h) {
+  return h.problems.theveninNorton;
 }
 
 struct Arrows {
@@ -274,7 +274,7 @@ TEST(TheveninNorton, PolarityPromptRefusesOtherKeysWithTheTune) {
     for (const std::string& key : refused) h.machine.keyboard.Press(key);
     h.machine.keyboard.Press("4", 2);  // lets queued notes sound first
     EXPECT_FALSE(h.Run());             // R1's field is open
-    EXPECT_EQ(Values(h).polarity, "4");
+    EXPECT_EQ(Values(h).polarity, Polarity::kOpposingPlusPlus);
     ExpectText(h, 9, 69, "4", 12);
     return h.machine.sound.tones.size();
   };
@@ -290,7 +290,7 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
   InstallPictures(h.machine);
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "t");
   EXPECT_FALSE(h.Run());  // waits in the result menu
-  const TheveninValues& v = Values(h);
+  const TheveninNortonProblem& v = Values(h);
   EXPECT_EQ(v.i1, 0.0083333f);  // rounded to 7 decimal places
   EXPECT_EQ(v.i2, 0.0066667f);
   EXPECT_EQ(v.i3, 0.0016667f);
@@ -314,8 +314,8 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
   ExpectText(h, 18, 33, "1kΩ  ", 15);
 
   ExpectText(h, 25, 3, kThreeChoiceMenu, AttributeOf(0, 7));
-  EXPECT_EQ(h.program.problemCode, 11);
-  EXPECT_EQ(h.program.returnChoice, 1);
+  EXPECT_EQ(h.program.problem, orvex::Problem::kTheveninNorton);
+  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuB);
 }
 
 TEST(TheveninNorton, AidingCaseOneNortonPanel) {
@@ -396,7 +396,7 @@ TEST(TheveninNorton, I2LargestPointsTheArrowsOfPatternCInCasesTwoAndFour) {
     Harness h;
     TypeFromMainMenu(h.machine.keyboard, c.problem, "t");
     h.Run();
-    const TheveninValues& v = Values(h);
+    const TheveninNortonProblem& v = Values(h);
     EXPECT_EQ((std::array{v.i1, v.i2, v.i3}), c.amperes);
     ExpectCurrents(h, c.shown[0], c.shown[1], c.shown[2]);
     ExpectSigns(h, c.signs);
@@ -413,22 +413,22 @@ TEST(TheveninNorton, ChoiceRefusesOtherKeysWithTheTuneAndTakesLowerCase) {
 TEST(SelectArrowPattern, FirstHoldingRowOfTheTableWithStrictComparisons) {
   using enum ArrowPattern;
   struct Case {
-    std::string polarity;
+    char key;  // of the polarity case
     float i1, i2, i3;
     std::optional<ArrowPattern> pattern;
   };
   const Case cases[] = {
-      {"1", 2, 1, 9, kD},           {"1", 1, 2, 0, kB},
-      {"1", 1, 1, 5, std::nullopt}, {"2", 1, 2, 0.5f, kC},
-      {"2", 1, 2, 3, std::nullopt}, {"2", 2, 1, 9, kA},
-      {"3", 1, 1, 2, kE},           {"3", 3, 1, 2, kA},
-      {"3", 1, 3, 2, kB},           {"3", 0.005f, 0, 0.005f, std::nullopt},
-      {"4", 1, 1, 2, kF},           {"4", 1, 3, 2, kC},
-      {"4", 3, 1, 2, kD},           {"4", 2, 2, 1, std::nullopt},
+      {'1', 2, 1, 9, kD},           {'1', 1, 2, 0, kB},
+      {'1', 1, 1, 5, std::nullopt}, {'2', 1, 2, 0.5f, kC},
+      {'2', 1, 2, 3, std::nullopt}, {'2', 2, 1, 9, kA},
+      {'3', 1, 1, 2, kE},           {'3', 3, 1, 2, kA},
+      {'3', 1, 3, 2, kB},           {'3', 0.005f, 0, 0.005f, std::nullopt},
+      {'4', 1, 1, 2, kF},           {'4', 1, 3, 2, kC},
+      {'4', 3, 1, 2, kD},           {'4', 2, 2, 1, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SelectArrowPattern(c.polarity, c.i1, c.i2, c.i3), c.pattern)
-        << c.polarity << ": " << c.i1 << " " << c.i2 << " " << c.i3;
+    EXPECT_EQ(SelectArrowPattern(PolarityFromKey(c.key), c.i1, c.i2, c.i3), c.pattern)
+        << c.key << ": " << c.i1 << " " << c.i2 << " " << c.i3;
   }
 }
 
@@ -439,7 +439,7 @@ TEST(TheveninNorton, RepeatWaitsAtThePolarityPromptOverThePreviousSolution) {
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
   h.machine.keyboard.Type("r");
   EXPECT_FALSE(h.Run());
-  EXPECT_EQ(Values(h).repeatFlag, 77);
+  EXPECT_TRUE(Values(h).repeating);
   EXPECT_EQ(h.Text(25, 1, 80), std::string(80, ' '));
   EXPECT_EQ(h.Attr(25, 40), 7);
   ExpectText(h, 9, 69, "_", AttributeOf(20, 0));
@@ -496,7 +496,7 @@ TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
   TypeProblem(h.machine.keyboard, Problem{});
   h.machine.keyboard.Type("nm11");
   EXPECT_FALSE(h.Run());  // R1's field is open
-  EXPECT_EQ(Values(h).repeatFlag, 0);
+  EXPECT_FALSE(Values(h).repeating);
   ExpectText(h, 11, 48, "[ Input Values ]", 10);
 }
 
@@ -517,7 +517,7 @@ TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndKeepThePreviousCurrents)
   EXPECT_FALSE(h.Run());       // waits at the choice
   EXPECT_EQ(errors.count, 4);  // t and Rp of I1, then I2 and I3
   ExpectText(h, 25, 14, kErrorLine, 15);
-  const TheveninValues& v = Values(h);
+  const TheveninNortonProblem& v = Values(h);
   EXPECT_EQ(v.i1, 0.0116667f);  // (10 + t of the last pass) / (Rp of the last pass + R1)
   EXPECT_EQ(v.i2, 0.0066667f);  // kept
   EXPECT_EQ(v.i3, 0.0016667f);  // kept
