@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/Cp437.h"
+#include "platform/CellStyle.h"
 #include "platform/TerminalCheck.h"
 
 namespace orvex {
@@ -206,37 +207,14 @@ void PrepareRestore(const std::string& ownCursorStyle) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-struct CellStyle {
+// The curses attributes of a cell style.
+attr_t Attributes(const CellStyle& style) {
   attr_t attributes = A_NORMAL;
-  short pair = 0;
-  bool hidden = false;  // shows as a blank
-};
-
-// How a monochrome adapter shows an attribute byte: 0 on 0 hidden, a dark foreground on a
-// lit background reversed, foreground 1 underlined, bit 3 bright, bit 7 blinking.
-CellStyle MonochromeStyle(int attribute) {
-  CellStyle style;
-  int foreground = attribute & 7;
-  int background = (attribute >> 4) & 7;
-  if ((attribute & 0x77) == 0) style.hidden = true;
-  if (foreground == 0 && background != 0) style.attributes |= A_REVERSE;
-  if (foreground == 1 && background == 0) style.attributes |= A_UNDERLINE;
-  if (attribute & 8) style.attributes |= A_BOLD;
-  if (attribute & 0x80) style.attributes |= A_BLINK;
-  return style;
-}
-
-CellStyle ColourStyle(int attribute, int colourCount) {
-  CellStyle style;
-  int foreground = attribute & 15;
-  int background = (attribute >> 4) & 7;
-  if (colourCount < 16) {
-    if (foreground & 8) style.attributes |= A_BOLD;
-    foreground &= 7;
-  }
-  style.pair = static_cast<short>(foreground + colourCount * background);
-  if (attribute & 0x80) style.attributes |= A_BLINK;
-  return style;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
+  return attributes;
 }
 
 }  // namespace
@@ -327,7 +305,7 @@ void Terminal::DrawCell(int index, CellWord cell) {
     text[0] = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(CellChar(cell))));
   }
   cchar_t shown;
-  setcchar(&shown, text, style.attributes, style.pair, nullptr);
+  setcchar(&shown, text, Attributes(style), style.pair, nullptr);
   // The bottom-right cell of the terminal reports an error (the cursor cannot advance past
   // it) but is drawn all the same.
   mvwadd_wch(stdscr, index / kCols, index % kCols, &shown);
@@ -353,7 +331,7 @@ void Terminal::ShowSizeMessage() {
   std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
   int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
   CellStyle style = monochrome_ ? MonochromeStyle(7) : ColourStyle(7, colourCount_);
-  wattr_set(stdscr, style.attributes, style.pair, nullptr);
+  wattr_set(stdscr, Attributes(style), style.pair, nullptr);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int column = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
     mvwaddnstr(stdscr, top + static_cast<int>(i), column, lines[i].c_str(), COLS);
