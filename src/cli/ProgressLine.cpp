@@ -60,11 +60,16 @@ void ProgressLine::Run() {
     const auto elapsed = std::chrono::steady_clock::now() - started_;
     if (elapsed < kQuietTime) continue;
     const double seconds = std::chrono::duration<double>(elapsed).count();
+    char text[160];
     if (fraction_ >= 0.0) {
-      std::fprintf(stream_, "\r\033[Korvex solve: %s %3.0f%%", phase_.c_str(), fraction_ * 100.0);
+      std::snprintf(text, sizeof text, "orvex solve: %s %3.0f%%", phase_.c_str(),
+                    fraction_ * 100.0);
     } else {
-      std::fprintf(stream_, "\r\033[Korvex solve: %s %.0f s", phase_.c_str(), seconds);
+      std::snprintf(text, sizeof text, "orvex solve: %s %.0f s", phase_.c_str(), seconds);
     }
+    if (shown_ && shownText_ == text) continue;  // nothing new to draw
+    shownText_ = text;
+    std::fprintf(stream_, "\r\033[K%s", text);
     std::fflush(stream_);
     shown_ = true;
   }

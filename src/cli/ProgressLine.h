@@ -37,6 +37,7 @@ class ProgressLine : public circuit::Progress {
   std::chrono::steady_clock::time_point started_;
   double fraction_ = -1.0;  // unknown
   bool shown_ = false;
+  std::string shownText_;
   bool stop_ = false;
   std::thread thread_;
 };

@@ -177,7 +177,7 @@ TEST_F(SolveCommandTest, WarningsGoToStandardError) {
 // The installed program answers from a pipe with no terminal anywhere.
 TEST_F(SolveCommandTest, ProgramSolvesStandardInputWithoutATerminal) {
   const std::string command = "printf 't\\nV1 a 0 9\\nR1 a b 2\\nR2 b 0 1\\n' | setsid " +
-                              std::string(ORVEX_BINARY_DIR) + "/orvex solve --json - 2>&1";
+                              std::string(ORVEX_PROGRAM) + " solve --json - 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
