@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
               static_cast<double>(cholmod_nnz(s.matrix, &common)), common.lnz, common.fl);
   std::printf("generate_s %.4f\nbuild_s %.4f\nanalyze_s %.4f\nfactor_s %.4f\nsolve_s %.4f\n",
               generate_s, build_s, analyze_s, factor_s, solve_s);
-  std::printf("factor_solve_s %.4f\n", analyze_s + factor_s + solve_s);
+  std::printf("factor_solve_s %.6f\n", analyze_s + factor_s + solve_s);
   std::printf("residual %.3g\nvmin %.9g\nvmax %.9g\npeak_rss_mb %.1f\n",
               relative_residual(s.matrix, x, s.rhs, &common), vmin, vmax, peak_rss_mb());
   int status = 0;
