@@ -2,7 +2,6 @@
 // power-grid tools produce: `R=1.000000e-03` values, plain values, scale suffixes, unit letters.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
