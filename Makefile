@@ -1,7 +1,8 @@
 # ORVEX: make run (build and start), make test (both builds, every test).
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux
+DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux \
+                libsuitesparse-dev ngspice
 
 .PHONY: all deps build run test test-normal test-sanitize bench install clean format
 
@@ -20,7 +21,8 @@ deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	elif ! command -v dpkg-query >/dev/null 2>&1; then \
 	  echo "Please install: a C++20 compiler, CMake >= 3.25, ncursesw development files,"; \
-	  echo "ALSA development files (optional), GoogleTest and tmux."; \
+	  echo "ALSA development files (optional), GoogleTest, tmux, SuiteSparse (CHOLMOD, KLU)"; \
+	  echo "development files and ngspice (optional, for a comparison test)."; \
 	else \
 	  echo "Please install:$$missing"; exit 1; \
 	fi

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "platform/KeyDecoder.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Headless.h"
-#include "shell/ArtCompiler.h"
 #include "shell/PictureFiles.h"
+#include "tools/ArtCompiler.h"
 
 namespace orvex::testing {
 

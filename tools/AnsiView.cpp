@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "platform/Headless.h"
 #include "shell/Flow.h"
 #include "shell/PictureFiles.h"

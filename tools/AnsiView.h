@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/ArtCompiler.h"
+#include "tools/ArtCompiler.h"
 
 namespace orvex {
 

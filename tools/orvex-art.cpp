@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "AnsiView.h"
-#include "shell/ArtCompiler.h"
+#include "tools/ArtCompiler.h"
 
 namespace fs = std::filesystem;
 using namespace orvex;

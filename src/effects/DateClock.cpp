@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace orvex {
 namespace {

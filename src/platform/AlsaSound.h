@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 
 #ifdef ORVEX_HAVE_ALSA
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 
 namespace orvex {
 namespace {

@@ -20,7 +20,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 
 namespace orvex {
 namespace {

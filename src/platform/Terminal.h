@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Platform.h"
 #include "platform/KeyDecoder.h"
-#include "platform/Platform.h"
 
 struct screen;  // ncurses' SCREEN
 

@@ -1,24 +1,26 @@
 #pragma once
-// Resistances on screen: Ω, kΩ and MΩ texts of at most nine characters, and the echo of
-// a typed resistance into a circuit picture.
+// Resistances on screen: Ω texts with a prefix from fΩ to TΩ, and the echo of a typed
+// resistance into a circuit picture.
 
 #include <string>
+#include <string_view>
 
+#include "quantities/QuantityText.h"
 #include "screen/Screen.h"
 
 namespace orvex {
 
-// The widest text ShowResistance and ShowOhms write.
-inline constexpr int kResistanceTextWidth = 9;
+// ResistanceText at (row, col) in fg on bg; the cursor stands after the text.
+void ShowResistance(Screen& screen, int row, int col, int fg, int bg, float ohms,
+                    int width = kResistanceTextWidth);
 
-// The resistance in ohms at (row, col) in fg on bg, values below 1 through "#.###Ω".
-void ShowResistance(Screen& screen, int row, int col, int fg, int bg, float value);
+// The text a picture shows for a typed resistance: the entry without blanks, a lower-case
+// "m" (mega) written "M" (anything after it dropped), then "Ω". Entries refuse anything
+// after the unit letter, so the text always denotes the value used.
+std::string ResistanceEchoText(std::string_view typed);
 
-// As ShowResistance, for the Thevenin and Norton results.
-void ShowOhms(Screen& screen, int row, int col, int fg, int bg, float value);
-
-// Writes the typed text, "Ω" and two blanks at (row, col) in bright white; a lower-case
-// "m" (mega) is rewritten as "M" in the caller's text, and what follows it is dropped.
+// Writes ResistanceEchoText and two blanks at (row, col) in bright white; the caller's text
+// takes the echoed form (without the "Ω").
 void EchoResistanceText(Screen& screen, std::string& text, int row, int col);
 
 }  // namespace orvex

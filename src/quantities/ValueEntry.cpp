@@ -1,13 +1,18 @@
 #include "quantities/ValueEntry.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include "core/Real.h"
+#include "screen/Buffers.h"
 #include "screen/Keys.h"
 #include "screen/NumberText.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 
 namespace orvex {
@@ -23,8 +28,13 @@ constexpr char kBackspace = 8, kEsc = 27, kDeleteToEnd = 4, kDeleteWord = 20, kE
 // The state of one open field: its text, the cursor column and the typing mode.
 class FieldEditor {
  public:
-  FieldEditor(Console& console, int row, int first, int last)
-      : console_(console), screen_(console.screen), row_(row), first_(first), last_(last) {}
+  FieldEditor(Console& console, int row, int first, int last, std::function<void()> onFirstKey)
+      : console_(console),
+        screen_(console.screen),
+        row_(row),
+        first_(first),
+        last_(last),
+        onFirstKey_(std::move(onFirstKey)) {}
 
   std::string Edit(const std::string& prefill) {
     text_ = prefill;
@@ -35,6 +45,7 @@ class FieldEditor {
       MoveCursor(screen_, row_, cursor_);
       std::string key = WaitKey(console_);
       SetCursorShape(screen_, false, 6, 7);
+      if (onFirstKey_) std::exchange(onFirstKey_, nullptr)();
       if (key == std::string(1, kEnter)) return text_;
       if (!Handle(key)) Beep(console_);
     }
@@ -176,44 +187,161 @@ class FieldEditor {
   int first_;
   int last_;
   std::string text_;
+  std::function<void()> onFirstKey_;
   int cursor_ = 0;
   bool insert_ = true;
 };
 
-double ResistanceMultiplier(char last) {
-  if (last == 'k' || last == 'K') return 1000;
-  if (last == 'M' || last == 'm') return 1000000;
-  return 1;
+// The length of the number at the start of `text` (blanks removed): an optional sign, digits
+// with at most one point, and an exponent that has digits. Zero when there is no number.
+std::size_t NumberLength(std::string_view text) {
+  auto digitsFrom = [&text](std::size_t i) {
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+  };
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissa = i;
+  i = digitsFrom(i);
+  if (i < text.size() && text[i] == '.') i = digitsFrom(i + 1);
+  if (i - mantissa == 0 || (i - mantissa == 1 && text[mantissa] == '.')) return 0;
+  if (i < text.size() && std::strchr("eEdD", text[i]) != nullptr) {
+    std::size_t exponent = i + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    std::size_t end = digitsFrom(exponent);
+    if (end == exponent) return 0;  // "2e": an exponent without digits
+    i = end;
+  }
+  return i;
 }
 
-// The source value of a text without leading blanks; none when the entry is refused.
-std::optional<double> SourceValue(const std::string& text) {
-  double number = NumberFromText(text);
-  if (text[0] == '-') return number;
-  if (text[0] == '.') return number / 1000000;
-  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
-  switch (text.back()) {
-    case 'p':
-    case 'P':
-      return number / static_cast<double>(1e12f);  // 999 999 995 904
-    case 'n':
-    case 'N':
-      return number / 1000000000;
-    case 'u':
-    case 'U':
-      return number / 1000000;
+// The number scaled by a unit letter of the field's kind: resistances multiply (k, M),
+// sources divide (m, u, n, p). None for a letter the kind does not take.
+std::optional<double> WithUnit(double number, char letter, FieldKind kind) {
+  if (kind == FieldKind::kResistance) {
+    if (letter == 'k' || letter == 'K') return number * 1000;
+    if (letter == 'm' || letter == 'M') return number * 1000000;
+    return std::nullopt;
+  }
+  switch (letter) {
     case 'm':
     case 'M':
       return number / 1000;
+    case 'u':
+    case 'U':
+      return number / 1000000;
+    case 'n':
+    case 'N':
+      return number / 1000000000;
+    case 'p':
+    case 'P':
+      return number / static_cast<double>(1e12f);  // 999 999 995 904, the single nearest 10^12
     default:
-      return number;
+      return std::nullopt;
+  }
+}
+
+std::string RefusalReason(FieldKind kind) {
+  return kind == FieldKind::kResistance
+             ? "Type a number of ohms, then k (kilo) or M or m (mega) if needed"
+             : "Type a number of volts, then m, u, n or p (milli, micro, nano, pico) if needed";
+}
+
+std::string LetterReason(char letter, FieldKind kind) {
+  std::string quoted = "\"" + std::string(1, letter) + "\"";
+  return kind == FieldKind::kResistance
+             ? quoted + " is not a unit for ohms: use k (kilo) or M or m (mega)"
+             : quoted + " is not a unit for volts: use m, u, n or p (milli, micro, nano, pico)";
+}
+
+EntryCheck Refused(std::string reason) {
+  EntryCheck check;
+  check.reason = std::move(reason);
+  return check;
+}
+
+// Shows the reason on the reason row until the next key brings the row back.
+class ReasonLine {
+ public:
+  explicit ReasonLine(Screen& screen) : screen_(screen) {}
+
+  void Show(const std::string& reason) {
+    if (!shown_) SaveRect(screen_, saved_, kEntryReasonRow, 1, kEntryReasonRow, kCols);
+    shown_ = true;
+    std::string line = reason.substr(0, kCols);
+    line.resize(kCols, ' ');
+    FastPrint(screen_, line, kEntryReasonRow, 1, AttributeOf(14, 0));
+  }
+
+  // What the field editor calls on the first key after a refusal.
+  std::function<void()> ClearOnKey() {
+    if (!shown_) return nullptr;
+    return [this] {
+      RestoreRect(screen_, saved_, kEntryReasonRow, 1, kEntryReasonRow, kCols);
+      shown_ = false;
+    };
+  }
+
+ private:
+  Screen& screen_;
+  std::array<CellWord, kCols> saved_{};
+  bool shown_ = false;
+};
+
+FieldPlace OpenField(Console& console, int row, int col, int width, int fg, int bg,
+                     std::string_view label, std::string& text, std::function<void()> onFirstKey);
+
+// Opens the field until CheckEntry accepts its text; refusals with a reason beep and show
+// it. The field's column and width come back from each call, so a refused pre-filled entry
+// re-opens the field empty.
+EntryCheck AskUntilAccepted(Console& console, FieldKind kind, std::string& text, int row, int col,
+                            int width, int fg, int bg) {
+  FieldPlace place{col, width};
+  ReasonLine reason(console.screen);
+  for (;;) {
+    place = OpenField(console, row, place.col, place.width, fg, bg, "", text, reason.ClearOnKey());
+    EntryCheck check = CheckEntry(text, kind);
+    text = check.text;
+    if (check.accepted) return check;
+    if (check.reason.empty()) continue;
+    Beep(console);
+    reason.Show(check.reason);
   }
 }
 
 }  // namespace
 
+EntryCheck CheckEntry(std::string_view typed, FieldKind kind) {
+  std::string text(typed);
+  std::erase(text, ' ');
+  if (text.empty()) return Refused("");
+  if (kind == FieldKind::kResistance && typed == "0") return Refused("");
+  const std::size_t numberLength = NumberLength(text);
+  if (numberLength == 0 || text.size() > numberLength + 1) return Refused(RefusalReason(kind));
+  // The sign is part of the number, so a letter applies after it: "-5m" is -0.005.
+  std::optional<double> value = NumberFromText(text);
+  if (numberLength < text.size()) {
+    char& letter = text.back();
+    value = WithUnit(*value, letter, kind);
+    if (!value) return Refused(LetterReason(letter, kind));
+    if (kind == FieldKind::kSource) letter = static_cast<char>(std::tolower(letter));
+  }
+  EntryCheck check;
+  check.value = *value;
+  check.accepted = true;
+  check.text = std::move(text);
+  return check;
+}
+
 FieldPlace EditField(Console& console, int row, int col, int width, int fg, int bg,
                      std::string_view label, std::string& text) {
+  return OpenField(console, row, col, width, fg, bg, label, text, nullptr);
+}
+
+namespace {
+
+FieldPlace OpenField(Console& console, int row, int col, int width, int fg, int bg,
+                     std::string_view label, std::string& text, std::function<void()> onFirstKey) {
   Screen& screen = console.screen;
   SetColours(screen, fg, bg);
   bool prefilled = width < 0;
@@ -231,34 +359,24 @@ FieldPlace EditField(Console& console, int row, int col, int width, int fg, int 
   MoveCursor(screen, row, first - 1);
   PrintText(screen,
             kFieldStartMark + std::string(static_cast<std::size_t>(width), ' ') + kFieldEndMark);
-  FieldEditor editor(console, row, first, last);
+  FieldEditor editor(console, row, first, last, std::move(onFirstKey));
   text = editor.Edit(prefilled ? text.substr(0, static_cast<std::size_t>(width)) : "");
   return {col, width};
 }
 
+}  // namespace
+
 void EnterResistance(Console& console, std::string& text, int row, int col, int width, int fg,
                      int bg, float& value) {
-  // The field's column and width come back from each call, so a refused pre-filled entry
-  // re-opens the field empty.
-  FieldPlace place{col, width};
-  do {
-    place = EditField(console, row, place.col, place.width, fg, bg, "", text);
-  } while (text.empty() || text == "0");
-  value = ToSingle(Real(NumberFromText(text) * ResistanceMultiplier(text.back())));
+  EntryCheck check =
+      AskUntilAccepted(console, FieldKind::kResistance, text, row, col, width, fg, bg);
+  value = ToSingle(Real(check.value));
 }
 
 void EnterSourceValue(Console& console, std::string& text, int row, int col, int width, int fg,
                       int bg, float& value) {
-  FieldPlace place{col, width};
-  for (;;) {
-    place = EditField(console, row, place.col, place.width, fg, bg, "", text);
-    text.erase(0, text.find_first_not_of(' '));
-    if (text.empty()) continue;
-    std::optional<double> number = SourceValue(text);
-    if (!number) continue;
-    value = ToSingle(Real(*number));
-    return;
-  }
+  EntryCheck check = AskUntilAccepted(console, FieldKind::kSource, text, row, col, width, fg, bg);
+  value = ToSingle(Real(check.value));
 }
 
 }  // namespace orvex

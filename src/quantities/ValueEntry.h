@@ -23,15 +23,37 @@ struct FieldPlace {
 FieldPlace EditField(Console& console, int row, int col, int width, int fg, int bg,
                      std::string_view label, std::string& text);
 
-// Asks until the text is neither empty nor "0"; the value is in ohms (k/K kilo, m/M mega).
-// A value outside the single-precision range is an overflow error: `text` holds the typed
-// text and `value` keeps what it held before.
+// The two kinds of value field and the unit letters each takes after its number.
+enum class FieldKind {
+  kResistance,  // ohms; k or K kilo, M or m mega
+  kSource,      // volts; m or M milli, u or U micro, n or N nano, p or P pico
+};
+
+// What a field's text amounts to. A text is accepted when, blanks aside, it is a number (an
+// optional sign, digits with at most one point, an optional exponent of E or D, an optional
+// sign and digits) followed by at most one unit letter of the field's kind.
+struct EntryCheck {
+  bool accepted = false;
+  double value = 0;    // in ohms or volts, before rounding to single precision
+  std::string text;    // the entry kept for the picture: blanks removed, a source's letter
+                       // in lower case
+  std::string reason;  // one line saying why a text was refused; empty for the silent
+                       // refusals (nothing typed, or a resistance of exactly "0")
+};
+
+EntryCheck CheckEntry(std::string_view typed, FieldKind kind);
+
+// The row where a refused entry's reason is shown until the next key.
+inline constexpr int kEntryReasonRow = 25;
+
+// Asks until CheckEntry accepts the text; the value is in ohms. A refusal with a reason
+// sounds Beep and shows the reason on row 25 until the next key, which brings back what the
+// row held; the field opens again empty. A value outside the single-precision range is an
+// overflow error: `text` holds the entry and `value` keeps what it held before.
 void EnterResistance(Console& console, std::string& text, int row, int col, int width, int fg,
                      int bg, float& value);
 
-// Asks until the text (leading blanks removed) is usable; the value is in base units
-// (p, n, u, m divisors; "-" and "." forms take no letter). Out-of-range values are an
-// overflow error as for EnterResistance.
+// As EnterResistance for a source value in volts: "-5m" is -0.005, ".5" is 0.5.
 void EnterSourceValue(Console& console, std::string& text, int row, int col, int width, int fg,
                       int bg, float& value);
 

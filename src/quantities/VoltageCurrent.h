@@ -1,23 +1,30 @@
 #pragma once
-// Voltages and currents on screen with a unit prefix chosen by magnitude. Each routine
-// rescales the caller's variable in place into the band it chose (0.0047 A becomes 4.7
-// for "mA"): callers that need the base unit again show a copy.
+// Voltages and currents on screen with a unit prefix chosen by magnitude, the sign kept.
+// The texts are those of QuantityText; the caller's value is never changed.
 
+#include <string>
+#include <string_view>
+
+#include "quantities/QuantityText.h"
 #include "screen/Screen.h"
 
 namespace orvex {
 
-// The usual width of a ShowCurrent text: six characters of number and a two-letter unit.
-inline constexpr int kCurrentTextWidth = 8;
+// CurrentText at (row, col) in fg on bg; the cursor stands after the unit.
+void ShowCurrent(Screen& screen, int row, int col, int fg, int bg, float amperes,
+                 int width = kCurrentTextWidth);
 
-// The first six characters of the number's text (never fewer than its integer part, and
-// an exponent form whole), then "nA", "µA", "mA" or "A".
-void ShowCurrent(Screen& screen, int row, int col, int fg, int bg, float& value);
+// VoltageText at (row, col) in fg on bg; then the cursor goes to column 1 of the next row.
+void ShowVoltage(Screen& screen, int row, int col, int fg, int bg, float volts,
+                 int width = kVoltageTextWidth);
 
-// Through an eight-character template ending in "nV", "µV", "mV" or "V"; then a new row.
-void ShowVoltage(Screen& screen, int row, int col, int fg, int bg, float& value);
+// VoltageLeftText, as ShowVoltage.
+void ShowVoltageLeft(Screen& screen, int row, int col, int fg, int bg, float volts,
+                     int width = kVoltageLeftTextWidth);
 
-// As ShowVoltage, but volts keep the number starting at col, padded with blanks.
-void ShowVoltageLeft(Screen& screen, int row, int col, int fg, int bg, float& value);
+// The text a picture shows for a typed source value: the entry as the entry routine hands it
+// back (no blanks, the unit letter in lower case), "u" written "µ", then "V". Entries refuse
+// anything after the unit letter, so the text always denotes the value used.
+std::string SourceEchoText(std::string_view typed);
 
 }  // namespace orvex

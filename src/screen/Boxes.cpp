@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

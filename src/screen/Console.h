@@ -2,8 +2,8 @@
 // The screen together with the machine services the toolkit uses: keyboard, clock and
 // speaker. Routines that wait or sound take a Console; routines that only draw take a Screen.
 
-#include "platform/Platform.h"
-#include "platform/Speaker.h"
+#include "core/Platform.h"
+#include "core/Speaker.h"
 #include "screen/Screen.h"
 
 namespace orvex {

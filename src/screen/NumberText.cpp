@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/RuntimeError.h"
-#include "screen/Decimal.h"
+#include "core/Decimal.h"
+#include "core/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

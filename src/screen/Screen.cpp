@@ -1,6 +1,6 @@
 #include "screen/Screen.h"
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 
 namespace orvex {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 
 namespace orvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace orvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"

@@ -1,9 +1,9 @@
 #include "shell/MainMenu.h"
 
+#include "core/Cp437.h"
 #include "effects/DateClock.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "screen/Boxes.h"
 #include "screen/Text.h"
 

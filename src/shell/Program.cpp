@@ -1,6 +1,6 @@
 #include "shell/Program.h"
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/MainMenu.h"

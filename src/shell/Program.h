@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/RuntimeError.h"
+#include "core/Real.h"
+#include "core/RuntimeError.h"
 #include "screen/Buffers.h"
 #include "screen/Console.h"
-#include "screen/Real.h"
 #include "shell/Timer.h"
 
 namespace orvex {

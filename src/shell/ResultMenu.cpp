@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Cp437.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "screen/Text.h"
 
 namespace orvex {

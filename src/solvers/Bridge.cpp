@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
@@ -52,7 +52,7 @@ void AskSourceVoltage(Program& p, BridgeValues& v) {
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
   } while (v.vs > kMaxSourceVolts);
-  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, v.vsText + "V  "); });
+  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, SourceEchoText(v.vsText) + "  "); });
   p.Step([&] {
     const bool negative = v.vs < 0;
     PrintAt(p.screen, 11, 8, 15, 0, negative ? "-" : "+");
@@ -86,13 +86,10 @@ void Compute(Program& p, BridgeValues& v) {
   p.Formula(v.vr5, [&] { return Real(v.ir5) * r[R5]; });
 }
 
-// The display routines rescale what they are given: they get copies, so the kept values
-// stay in volts and amperes.
 void ShowResults(Program& p, const BridgeValues& v) {
   p.Step([&] {
     PrintAt(p.screen, 9, 55, 12, 0, "Vab =");
-    float shown = v.vr5;
-    ShowVoltage(p.screen, 9, 61, 12, 0, shown);
+    ShowVoltage(p.screen, 9, 61, 12, 0, v.vr5);
   });
   p.Step([&] {
     PrintAt(p.screen, 10, 55, 12, 0, "IR5 =");

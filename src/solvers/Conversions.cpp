@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
@@ -62,7 +62,7 @@ void AskSource(Program& p, MillmanValues& m, int i) {
     if (negative) m.text.erase(0, 1);
     PrintMarks(s, 15, 18, col - 1, 15, negative);
   });
-  p.Step([&] { PrintAt(s, 17, col, 15, 0, m.text + "V  "); });
+  p.Step([&] { PrintAt(s, 17, col, 15, 0, SourceEchoText(m.text) + "  "); });
 }
 
 void AskResistance(Program& p, MillmanValues& m, int i) {
@@ -103,7 +103,6 @@ void Compute(Program& p, MillmanValues& m) {
 }
 
 // Vxy in the result line and in the picture, its polarity marks and the direction of IR2.
-// Both texts show copies: the display routines rescale what they are given.
 void ShowNodeVoltage(Program& p, MillmanValues& m) {
   Screen& s = p.screen;
   const bool negative = static_cast<double>(m.vxy) < kPositiveVoltage;
@@ -111,13 +110,11 @@ void ShowNodeVoltage(Program& p, MillmanValues& m) {
   p.Step([&] { PrintMarks(s, 7, 18, 36, 26, negative); });
   p.Step([&] {
     PrintAt(s, 11, 51, 12, 0, negative ? "  Vxy = -" : "  Vxy =  ");
-    float shown = m.vxy;
-    ShowVoltage(s, 11, 60, 12, 0, shown);
+    ShowVoltage(s, 11, 60, 12, 0, m.vxy);
   });
   p.Step([&] {
     PrintAt(s, 12, 32, 15, 0, negative ? "-" : " ");
-    float shown = m.vxy;
-    ShowVoltageLeft(s, 12, 33, 15, 0, shown);
+    ShowVoltageLeft(s, 12, 33, 15, 0, m.vxy);
   });
   // The picture value may have run over the data-entry box's left border.
   p.Step([&] { PrintAt(s, 12, 41, 10, 0, "│"_cp); });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Text.h"
@@ -40,7 +40,7 @@ void ReplaceHints(Program& p) {
 
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes) {
   PrintAt(screen, row, col, fg, 0, std::string(static_cast<std::size_t>(slotWidth), ' '));
-  ShowCurrent(screen, row, col, fg, 0, amperes);
+  ShowCurrent(screen, row, col, fg, 0, amperes, slotWidth);
 }
 
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) {

@@ -20,9 +20,9 @@ Entry KeyPrompt(Program& program, Entry help, Entry dataEntry);
 // key prompt on row 25 wiped.
 void ReplaceHints(Program& program);
 
-// Shows a copy of the current (the display rescales what it is given) at (row, col) after
-// blanking `slotWidth` cells from col: a repeat's shorter text must not stand beside the
-// tail of the previous one (" 5mA" over " 2.181mA" would read " 5mA81mA").
+// Shows the current at (row, col) within `slotWidth` cells, blanked first: a repeat's
+// shorter text must not stand beside the tail of the previous one (" 5mA" over " 2.181mA"
+// would read " 5mA81mA").
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes);
 
 // The same for a resistance in its nine-cell slot (a value below 1 would otherwise keep the

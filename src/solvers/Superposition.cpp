@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
+#include "quantities/VoltageCurrent.h"
 #include "screen/Boxes.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
@@ -74,17 +75,19 @@ void Compute(Program& p, SuperpositionValues& m) {
   p.Formula(m.vab, [&] { return Real(m.vab1) + m.vab2; });
 }
 
+// The result line's room, up to the data-entry box's right border.
+constexpr int kResultSlot = 76 - 56 + 1;
+
 void ShowResult(Program& p, const SuperpositionValues& m) {
   Screen& s = p.screen;
   p.Step([&] {
-    PrintMagnitude(s, 9, 16, "###.###V", m.vab);
+    ShowVoltage(s, 9, 16, 15, 0, std::fabs(m.vab));
     MarkSignedValue(s, 8, 10, 18, m.vab);
   });
   p.Step([&] {
     PrintAt(s, 16, 43, 7, 0, "Voltage Vab =");
-    MoveCursor(s, 16, 56);
-    SetColours(s, 12, 0);
-    PrintUsing(s, "#,###.### Volts", m.vab);
+    PrintAt(s, 16, 56, 12, 0, std::string(kResultSlot, ' '));
+    ShowVoltage(s, 16, 56, 12, 0, m.vab, kResultSlot);
   });
 }
 

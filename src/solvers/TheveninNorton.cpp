@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "core/Cp437.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
+#include "quantities/VoltageCurrent.h"
 #include "screen/Boxes.h"
 #include "screen/Buffers.h"
 #include "screen/Text.h"
@@ -112,7 +113,7 @@ void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
-  p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, text + "V  "); });
+  p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, SourceEchoText(text) + "  "); });
 }
 
 void EnterSources(Program& p, TheveninValues& v) {

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/Cp437.h"
+#include "core/Real.h"
 #include "effects/Tunes.h"
-#include "platform/Cp437.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
-#include "screen/Real.h"
 #include "screen/Text.h"
 #include "shell/PictureFiles.h"
 #include "shell/ResultMenu.h"
@@ -71,8 +71,7 @@ void ComputeBranchCurrents(Program& p, TheveninValues& v) {
 
 // ---- Currents, signs and arrows in the picture -----------------------------------------
 
-// The display routines rescale what they are given: they get a copy, so the quantity stays
-// in base units. The slot is the room the picture leaves for the text.
+// The slot is the room the picture leaves for the text.
 void ShowCurrentOf(Program& p, int row, int col, int fg, float current,
                    int slotWidth = kCurrentTextWidth) {
   p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, slotWidth, current); });
@@ -188,7 +187,7 @@ void NortonPanel(Program& p, TheveninValues& v) {
   DrawEquivalentPicture(p, page::kNortonEquivalent);
   p.Formula(v.in, [&] { return Real(v.vth) / v.rth; });
   ShowCurrentOf(p, 19, 5, 12, v.in);
-  p.Step([&] { ShowOhms(p.screen, 18, 18, 12, 0, v.rth); });
+  p.Step([&] { ShowResistance(p.screen, 18, 18, 12, 0, v.rth); });
   EchoLoad(p, v);
   p.Formula(v.vr3, [&] { return Real(v.i3) * v.r3; });
   p.Formula(v.ir3, [&] { return Real(v.vr3) / v.r3; });
@@ -204,7 +203,7 @@ void TheveninPanel(Program& p, TheveninValues& v) {
   p.Step([&] { PrintAt(p.screen, 18, 56, 12, 0, "T"); });
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
   ShowVoltageLeftOf(p, 18, 6, 12, v.vth);
-  p.Step([&] { ShowOhms(p.screen, 17, 15, 12, 0, v.rth); });
+  p.Step([&] { ShowResistance(p.screen, 17, 15, 12, 0, v.rth); });
   p.Formula(v.vr3, [&] { return Real(v.i3) * v.r3; });
   ShowVoltageLeftOf(p, 19, 33, 12, v.vr3);
   EchoLoad(p, v);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp437.h"
+#include "core/Speaker.h"
 #include "effects/TitleEffects.h"
-#include "platform/Cp437.h"
 #include "platform/Headless.h"
-#include "platform/Speaker.h"
 #include "screen/Text.h"
 
 namespace orvex {

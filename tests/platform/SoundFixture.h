@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "platform/Headless.h"
-#include "platform/RuntimeError.h"
 #include "screen/Console.h"
 
 namespace orvex::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "quantities/Resistance.h"
 #include "screen/Text.h"
 
@@ -19,9 +19,9 @@ struct ShownCase {
   const char* cells;  // row 5 from column 10, eleven cells
 };
 
-void ExpectShown(void (*show)(Screen&, int, int, int, int, float), const ShownCase& c) {
+void ExpectShown(const ShownCase& c) {
   Screen screen = MarkedScreen();
-  show(screen, 5, 10, 12, 0, c.value);
+  ShowResistance(screen, 5, 10, 12, 0, c.value);
   EXPECT_EQ(screen.TextAt(5, 10, 11), c.cells) << c.value;
 }
 
@@ -34,28 +34,29 @@ TEST(ShowResistance, PlainValuesAreCutIntoNineCharacters) {
       {999.5f, " 999.5Ωxxxx"},    {1234.5f, "  1.234kΩxx"},   {47000.5f, " 47.000kΩxx"},
       {470000.5f, "470.000kΩxx"}, {3666.667f, "  3.666kΩxx"}, {1, "   1.000Ωxx"},
   };
-  for (const auto& c : cases) ExpectShown(ShowResistance, c);
+  for (const auto& c : cases) ExpectShown(c);
 }
 
-TEST(ShowResistance, ValuesBelowOneGoThroughTheTemplate) {
+TEST(ShowResistance, ValuesBelowOneTakeSubOhmPrefixes) {
   const ShownCase cases[] = {
-      {0, "   0.000Ωxx"},     // template at col + 3, then the whole-ohm form over it
-      {0.5f, "xxx0.500Ωxx"},  // columns col .. col + 2 stay as they were
-      {0.47f, "xxx0.470Ωxx"}, {0.99996f, "xxx1.000Ωxx"},  // the template rounds
-      {1e-8f, "xxx0.000Ωxx"},  // its text is in exponent form, but nothing else is printed
+      {0, "   0.000Ωxx"},          {0.5f, "500.000mΩxx"},   {0.47f, "470.000mΩxx"},
+      {0.99996f, "999.960mΩxx"},   {1e-8f, " 10.000nΩxx"},  {0.0012345f, "  1.234mΩxx"},
+      {2.5e-5f, " 25.000µΩxx"},    {1e-12f, "  1.000pΩxx"}, {3e-15f, "  3.000fΩxx"},
+      {0.3333333f, "333.333mΩxx"},
   };
-  for (const auto& c : cases) ExpectShown(ShowResistance, c);
+  for (const auto& c : cases) ExpectShown(c);
 }
 
 TEST(ShowResistance, TenMegaohmsAndMoreStayInMegaohmsWithCutDigits) {
   const ShownCase cases[] = {
       {10000000, " 10.000MΩxx"},     {12345678, " 12.345MΩxx"},
-      {99999992, " 99.999MΩxx"},                              // cut, not rounded to 100.000
-      {123456789.0f, "123.456MΩxx"},                          // the single is 123456792
-      {1.5e9f, "1500.00MΩxx"},       {1e13f, "9999999MΩxx"},  // the single is 9999999827968
-      {3e13f, "3.0E+07MΩxx"},
+      {99999992, " 99.999MΩxx"},                                     // cut, not rounded to 100.000
+      {123456789.0f, "123.456MΩxx"},                                 // the single is 123456792
+      {1.5e9f, "  1.500GΩxx"},       {999999999.0f, "  1.000GΩxx"},  // the single is 10^9
+      {1e13f, " 10.000TΩxx"},        {3e13f, " 30.000TΩxx"},
+      {9e15f, "9000.00TΩxx"},  // the largest a field takes with a letter: "9e9M"
   };
-  for (const auto& c : cases) ExpectShown(ShowResistance, c);
+  for (const auto& c : cases) ExpectShown(c);
 }
 
 TEST(ShowResistance, NegativeValuesReadAsNegative) {
@@ -63,23 +64,22 @@ TEST(ShowResistance, NegativeValuesReadAsNegative) {
       {-5, "  -5.000Ωxx"},       {-4.7f, "  -4.7Ωxxxx"},     {-470, "-470.000Ωxx"},
       {-999.5f, "-999.5Ωxxxx"},  {-4700, " -4.700kΩxx"},     {-470000, "-470.00kΩxx"},
       {-2200000, " -2.200MΩxx"}, {-12345678, "-12.345MΩxx"}, {-123456789.0f, "-123.45MΩxx"},
-      {-0.5f, "xx-0.500Ωxx"},    {-0.99996f, "xx-1.000Ωxx"}, {-1e-8f, "xx-0.000Ωxx"},
+      {-0.5f, "-500.00mΩxx"},    {-0.99996f, "-999.96mΩxx"}, {-1e-8f, "-10.000nΩxx"},
   };
-  for (const auto& c : cases) ExpectShown(ShowResistance, c);
+  for (const auto& c : cases) ExpectShown(c);
 }
 
-TEST(ShowOhms, ShowsEveryValueAsShowResistanceDoes) {
-  for (float value : {0.5f, 0.0f, 4.7f, 3666.667f, 2200000.0f, 12345678.0f, -47.0f}) {
-    Screen ohms = MarkedScreen();
-    Screen resistance = MarkedScreen();
-    ShowOhms(ohms, 5, 10, 12, 0, value);
-    ShowResistance(resistance, 5, 10, 12, 0, value);
-    EXPECT_EQ(ohms.Cells(), resistance.Cells()) << value;
-    EXPECT_EQ(ohms.cursor, resistance.cursor) << value;
+TEST(ShowResistance, ValuesNoPrefixReachesTakeAnExponentForm) {
+  const ShownCase cases[] = {
+      {1e17f, "1.000E+17Ω"},
+      {-3e20f, "-3.00E+20Ω"},
+      {1e-20f, "1.000E-20Ω"},
+  };
+  for (const auto& c : cases) {
+    Screen screen = MarkedScreen();
+    ShowResistance(screen, 5, 10, 12, 0, c.value, 10);
+    EXPECT_EQ(screen.TextAt(5, 10, 10), c.cells) << c.value;
   }
-  Screen screen = MarkedScreen();
-  ShowOhms(screen, 5, 10, 12, 0, 0.5f);
-  EXPECT_EQ(screen.TextAt(5, 13, 6), "0.500Ω");
 }
 
 TEST(ShowResistance, LeavesColoursAndCursorAfterWhatItPrinted) {
@@ -91,10 +91,10 @@ TEST(ShowResistance, LeavesColoursAndCursorAfterWhatItPrinted) {
   EXPECT_EQ(screen.foreground, 12);
   EXPECT_EQ(screen.background, 1);
 
-  ShowResistance(screen, 7, 10, 14, 0, 0.5f);  // only the template: next row, column 1
-  EXPECT_EQ(CellAttr(screen.At(7, 13)), AttributeOf(14, 0));
-  EXPECT_EQ(screen.cursor.row, 8);
-  EXPECT_EQ(screen.cursor.col, 1);
+  ShowResistance(screen, 7, 10, 14, 0, 0.5f);
+  EXPECT_EQ(CellAttr(screen.At(7, 10)), AttributeOf(14, 0));
+  EXPECT_EQ(screen.cursor.row, 7);
+  EXPECT_EQ(screen.cursor.col, 19);
 }
 
 TEST(EchoResistanceText, RewritesLowerCaseMegaAndAppendsTheUnit) {

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "platform/Headless.h"
-#include "platform/RuntimeError.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Keys.h"
+#include "screen/Text.h"
 
 namespace orvex {
 namespace {
@@ -227,8 +228,9 @@ TEST(EnterResistance, ReadsKiloAndMega) {
       {"4.7k", "4.7k", 4700},    {"4.7K", "4.7K", 4700}, {"2.2M", "2.2M", 2200000},
       {"2.2m", "2.2m", 2200000}, {"100", "100", 100},    {"1e3", "1e3", 1000},
       {"1e3k", "1e3k", 1000000}, {"00", "00", 0},        {"0.0", "0.0", 0},
-      {"0k", "0k", 0},           {" 0", " 0", 0},        {"5k ", "5k ", 5},
-      {"-5", "-5", -5},          {"2m2", "2m2", 2},      {"9e9m", "9e9m", 9e15f},
+      {"0k", "0k", 0},           {" 0", "0", 0},         {"5k ", "5k", 5000},
+      {"+5", "+5", 5},           {"-0", "-0", 0},        {"9e9m", "9e9m", 9e15f},
+      {"1 2k", "12k", 12000},    {"-5", "-5", -5},
   };
   for (const auto& c : cases) {
     Bench bench;
@@ -265,17 +267,20 @@ TEST(EnterSourceValue, ReadsTheSubUnitLetters) {
   const EntryCase cases[] = {
       {"12", "12", 12},
       {"5m", "5m", 0.005f},
-      {"5M", "5M", 0.005f},
+      {"5M", "5m", 0.005f},  // milli, kept in lower case so that no echo reads "MV"
       {"3u", "3u", 3e-6f},
       {"2n", "2n", 2e-9f},
       {"7p", "7p", 7e-12f},
       // The divisor is 10^12 as a single, 999 999 995 904: 57p lands one step above 57e-12.
       {"57p", "57p", std::nextafter(57e-12f, 1.0f)},
-      {"-5m", "-5m", -5},
-      {".5", ".5", 5e-7f},
-      {".5m", ".5m", 5e-7f},
+      {"-5m", "-5m", -0.005f},  // the letter applies after the sign
+      {".5", ".5", 0.5f},       // a leading point is a decimal point
+      {".5m", ".5m", 0.0005f},
+      {"-.5u", "-.5u", -5e-7f},
+      {"+5", "+5", 5},
       {" 5", "5", 5},
-      {"  5k", "5k", 5},
+      {"5 m", "5m", 0.005f},
+      {"1d-3", "1d-3", 0.001f},
       {"600", "600", 600},
   };
   for (const auto& c : cases) {
@@ -289,26 +294,107 @@ TEST(EnterSourceValue, ReadsTheSubUnitLetters) {
   }
 }
 
-TEST(EnterSourceValue, RefusedEntriesReopenTheFieldEmptyAndSilent) {
-  for (const char* refused : {"x5", "+5", "   ", "", "k", "&H1"}) {
+TEST(CheckEntry, TextsEachFieldKindAcceptsOrRefuses) {
+  const struct {
+    FieldKind kind;
+    const char* typed;
+    bool accepted;
+    double value;
+    const char* reason;  // the start of the reason; "" for a silent refusal
+  } cases[] = {
+      {FieldKind::kResistance, "4.7k", true, 4700, ""},
+      {FieldKind::kResistance, "1e3k", true, 1e6, ""},
+      {FieldKind::kResistance, "1E-3", true, 1e-3, ""},
+      {FieldKind::kResistance, ".5M", true, 5e5, ""},
+      {FieldKind::kResistance, "5.", true, 5, ""},
+      {FieldKind::kResistance, "0", false, 0, ""},
+      {FieldKind::kResistance, "", false, 0, ""},
+      {FieldKind::kResistance, "x10", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "2m2", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "5kk", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "1.2.3", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "2e", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, ".", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "-", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "&H1", false, 0, "Type a number of ohms"},
+      {FieldKind::kResistance, "5u", false, 0, "\"u\" is not a unit for ohms"},
+      {FieldKind::kResistance, "5V", false, 0, "\"V\" is not a unit for ohms"},
+      {FieldKind::kResistance, "-1k", true, -1000, ""},
+      {FieldKind::kSource, "-5m", true, -0.005, ""},
+      {FieldKind::kSource, ".5", true, 0.5, ""},
+      {FieldKind::kSource, "7p", true, 7 / static_cast<double>(1e12f), ""},
+      {FieldKind::kSource, "0", true, 0, ""},
+      {FieldKind::kSource, "-0", true, 0, ""},
+      {FieldKind::kSource, "   ", false, 0, ""},
+      {FieldKind::kSource, "2k", false, 0, "\"k\" is not a unit for volts"},
+      {FieldKind::kSource, "5V", false, 0, "\"V\" is not a unit for volts"},
+      {FieldKind::kSource, "x5", false, 0, "Type a number of volts"},
+      {FieldKind::kSource, "k", false, 0, "Type a number of volts"},
+      {FieldKind::kSource, "5mm", false, 0, "Type a number of volts"},
+      {FieldKind::kSource, "--5", false, 0, "Type a number of volts"},
+      {FieldKind::kSource, "&H1", false, 0, "Type a number of volts"},
+      {FieldKind::kSource, "1e3m", true, 1, ""},
+  };
+  for (const auto& c : cases) {
+    EntryCheck check = CheckEntry(c.typed, c.kind);
+    EXPECT_EQ(check.accepted, c.accepted) << c.typed;
+    if (c.accepted) {
+      EXPECT_NEAR(check.value, c.value, std::fabs(c.value) * 1e-12) << c.typed;
+      EXPECT_EQ(check.reason, "") << c.typed;
+    } else {
+      EXPECT_EQ(check.reason.rfind(c.reason, 0), 0u) << c.typed << ": " << check.reason;
+      EXPECT_LE(check.reason.size(), 80u) << c.typed;
+    }
+  }
+}
+
+TEST(EnterSourceValue, ARefusalBeepsAndGivesItsReasonUntilTheNextKey) {
+  Bench bench;
+  FastPrint(bench.console.screen, std::string(80, 'z'), kEntryReasonRow, 1, 7);
+  bench.Press({"2k", kEnter});
+  std::string text;
+  float value = 3;
+  EXPECT_TRUE(
+      bench.RunsOutOfKeys([&] { EnterSourceValue(bench.console, text, 5, 10, 4, 15, 0, value); }));
+  EXPECT_EQ(bench.Beeps(), 1);
+  EXPECT_EQ(bench.Cells(kEntryReasonRow, 1, 28), "\"k\" is not a unit for volts:");
+  EXPECT_EQ(CellAttr(bench.console.screen.At(kEntryReasonRow, 1)), AttributeOf(14, 0));
+  EXPECT_EQ(bench.Cells(5, 9, 6), "►    ◄");
+  EXPECT_EQ(value, 3);
+
+  // The next key brings the row back; the entry then goes on as usual.
+  Bench next;
+  FastPrint(next.console.screen, std::string(80, 'z'), kEntryReasonRow, 1, 7);
+  next.Press({"2k", kEnter, "x5", kEnter, "5"});
+  EXPECT_TRUE(
+      next.RunsOutOfKeys([&] { EnterSourceValue(next.console, text, 5, 10, 4, 15, 0, value); }));
+  EXPECT_EQ(next.Beeps(), 2);
+  EXPECT_EQ(next.console.screen.RowText(kEntryReasonRow), std::string(80, 'z'));
+  EXPECT_EQ(CellAttr(next.console.screen.At(kEntryReasonRow, 1)), 7);
+  EXPECT_EQ(next.Cells(5, 9, 6), "►5   ◄");
+}
+
+TEST(EnterSourceValue, AnEmptyFieldReopensSilently) {
+  for (const char* empty : {"   ", ""}) {
     Bench waiting;
-    waiting.Press({refused, kEnter});
+    waiting.Press({empty, kEnter});
     std::string text;
     float value = 3;
     EXPECT_TRUE(waiting.RunsOutOfKeys([&] {
       EnterSourceValue(waiting.console, text, 5, 10, 4, 15, 0, value);
-    })) << refused;
-    EXPECT_EQ(waiting.Cells(5, 9, 6), "►    ◄") << refused;
+    })) << empty;
+    EXPECT_EQ(waiting.Cells(5, 9, 6), "►    ◄") << empty;
     EXPECT_EQ(waiting.machine.sound.tones.size(), 0u);
     EXPECT_EQ(value, 3);
   }
   Bench accepted;
-  accepted.Press({"x5", kEnter, "+5", kEnter, "5", kEnter});
+  accepted.Press({"x5", kEnter, "  ", kEnter, "+5", kEnter});
   std::string text;
   float value = 3;
   EnterSourceValue(accepted.console, text, 5, 10, 4, 15, 0, value);
-  EXPECT_EQ(text, "5");
+  EXPECT_EQ(text, "+5");
   EXPECT_EQ(value, 5);
+  EXPECT_EQ(accepted.Beeps(), 1);
 }
 
 TEST(ValueEntry, ARefusedPrefilledEntryReopensTheFieldEmpty) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "screen/Boxes.h"
 
 namespace orvex {

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "platform/Cp437.h"
-#include "platform/RuntimeError.h"
-#include "screen/Decimal.h"
+#include "core/Cp437.h"
+#include "core/Decimal.h"
+#include "core/RuntimeError.h"
 #include "screen/NumberText.h"
 #include "screen/Text.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Cp437.h"
-#include "platform/RuntimeError.h"
+#include "core/Cp437.h"
+#include "core/RuntimeError.h"
 #include "screen/Text.h"
 
 namespace orvex {

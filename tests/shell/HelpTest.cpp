@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "core/Cp437.h"
 #include "effects/DateClock.h"
-#include "platform/Cp437.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 #include "shell/Help.h"

@@ -5,7 +5,7 @@
 
 #include "Harness.h"
 #include "ProjectArt.h"
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Keys.h"
 
 namespace orvex::testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Harness.h"
-#include "platform/Speaker.h"
+#include "core/Speaker.h"
 
 namespace orvex::testing {
 namespace {

@@ -99,6 +99,16 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
   }
 }
 
+// A foreign unit letter ("2k" for volts) or a text that is not a number ("x10") is refused:
+// the values used and echoed are those typed afterwards.
+TEST(Bridge, EntriesThatAreNotValuesAreRefused) {
+  Harness h;
+  SolveBridge(h, "2k\r12\rx10\r1k\r2k\r2k\r1k\r500\r");
+  EXPECT_EQ(h.Text(13, 9, 5), "12V  ");
+  EXPECT_EQ(h.Text(8, 34, 5), "1kΩ  ");
+  EXPECT_EQ(h.Text(10, 62, 8), " 2.181mA");
+}
+
 // The bridge wipes both halves of the screen at once, each from its top left.
 TEST(Bridge, PictureComesInTwoHalves) {
   EXPECT_EQ(FirstStores(Entry::kBridge, 4), (std::vector<int>{0, 1040, 1, 1041}));

@@ -391,8 +391,8 @@ TEST(Conversion, RepeatResultsReplaceLongerPreviousOnes) {
   InstallPages(h);
   RunWithKeys(h, "21 1k\r2k\r3k\rr1\r1\r1\r");
   ExpectCells(h, {
-                     {16, 41, "   0.333Ω", kPanelAttr},  // was " 333.333Ω"
-                     {12, 59, "   0.333Ω", kPanelAttr},  // was "  1.000kΩ"
+                     {16, 41, "333.333mΩ", kPanelAttr},  // was " 333.333Ω"
+                     {12, 59, "333.333mΩ", kPanelAttr},  // was "  1.000kΩ"
                  });
 }
 

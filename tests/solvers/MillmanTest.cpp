@@ -72,11 +72,11 @@ TEST(Millman, WorkedExamplesShowVxyMarksArrowAndIR2) {
        {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 0nA"}},
       {"tiny positive node voltage counts as negative",
        {"1p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 3.333333E-07nA"}},
+       {"  Vxy = -333.33fV", "-333.33fV", "-", "+", "↓", " 3.333E-16A"}},
       // 3p over 1k each gives the single nearest 1e-12, which lies just below 1e-12.
       {"single nearest the threshold counts as negative",
        {"3p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " .0000nA"}},
+       {"  Vxy = -  1.00pV", "-  1.00pV", "-", "+", "↓", " 1fA"}},
       {"half a volt in both places",
        {"1.5", "0", "0", "1k", "1k", "1k"},
        {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA"}},
@@ -121,6 +121,16 @@ TEST(Millman, EchoesEveryValueIntoThePicture) {
   EXPECT_EQ(h.Text(10, 7, 5), "1kΩ  ");
   EXPECT_EQ(h.Text(10, 18, 5), "2MΩ  ");
   EXPECT_EQ(h.Text(10, 29, 6), "470Ω  ");
+}
+
+// The letter of a negative entry applies: -5m is -5 mV, drawn as 5mV under reversed marks.
+TEST(Millman, ANegativeEntryTakesItsLetter) {
+  Harness h;
+  SolveMillman(h, {"-5m", "0", "0", "1k", "1k", "1k"});
+  h.Run();
+  EXPECT_EQ(h.Text(17, 9, 5), "5mV  ");
+  EXPECT_EQ(h.Text(15, 8, 1) + h.Text(18, 8, 1), "-+");
+  ExpectSolution(h, {"  Vxy = -  1.67mV", "-  1.67mV", "-", "+", "↓", " 1.666µA"});
 }
 
 TEST(Millman, DataEntryBoxPromptsAndBanner) {

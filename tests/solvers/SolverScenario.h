@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Harness.h"
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Buffers.h"
 #include "screen/Keys.h"
 #include "shell/PictureFiles.h"

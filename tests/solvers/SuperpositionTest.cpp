@@ -53,19 +53,22 @@ TEST(Superposition, WorkedExamplesShowMagnitudesMarksAndSignedResult) {
   const Example kExamples[] = {
       {"two positive sources",
        {"12", "6", "1k", "2k"},
-       {" 12V", "+-", "  6V", "+-", " 10.000V", "+-", "   10.000 Volts"}},
+       {" 12V", "+-", "  6V", "+-", "  10.00V", "+-", "  10.00V       "}},
       {"negative second source",
        {"12", "-24", "100", "100"},
-       {" 12V", "+-", " 24V", "-+", "  6.000V", "-+", "   -6.000 Volts"}},
+       {" 12V", "+-", " 24V", "-+", "   6.00V", "-+", "  -6.00V       "}},
       {"second source zero keeps the picture's marks",
        {"1", "0", "1k", "1k"},
-       {"  1V", "+-", "  0V", "░░", "  0.500V", "+-", "    0.500 Volts"}},
+       {"  1V", "+-", "  0V", "░░", "500.00mV", "+-", "500.00mV       "}},
       {"both sources zero",
        {"0", "0", "1k", "1k"},
-       {"  0V", "-+", "  0V", "░░", "  0.000V", "░░", "    0.000 Volts"}},
+       {"  0V", "-+", "  0V", "░░", "  0.00nV", "░░", "  0.00nV       "}},
+      {"microvolts read in microvolts",
+       {"10u", "0", "1k", "1k"},
+       {"  0V", "+-", "  0V", "░░", "  5.00µV", "+-", "  5.00µV       "}},
       {"too wide for its template",
        {"-1e3", "0", "1k", "1k"},
-       {"%1000V", "-+", "  0V", "░░", "500.000V", "-+", " -500.000 Volts"}},
+       {"%1000V", "-+", "  0V", "░░", " 500.00V", "-+", "-500.00V       "}},
   };
   for (const Example& example : kExamples) {
     SCOPED_TRACE(example.name);
@@ -92,7 +95,7 @@ TEST(Superposition, SourcesAboveSixHundredVoltsAreAskedAgain) {
   Harness h;
   SolveSuperposition(h, Entries({"601", "600", "601", "500", "1k", "1k"}));
   h.Run();
-  ExpectPicture(h, {"600V", "+-", "500V", "+-", "550.000V", "+-", "  550.000 Volts"});
+  ExpectPicture(h, {"600V", "+-", "500V", "+-", " 550.00V", "+-", " 550.00V       "});
 }
 
 TEST(Superposition, EchoesResistorsIntoThePicture) {
@@ -144,7 +147,7 @@ TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
   ErrorLineCounter errors(h.program.screen);
   h.Run();
   EXPECT_EQ(errors.count, 2);
-  ExpectPicture(h, {"  5V", "+-", "  5V", "+-", " 10.000V", "+-", "   10.000 Volts"});
+  ExpectPicture(h, {"  5V", "+-", "  5V", "+-", "  10.00V", "+-", "  10.00V       "});
   EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
 }
 
@@ -157,8 +160,8 @@ TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
   EXPECT_EQ(h.Text(11, 6, 4), "  5V");
   EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
   EXPECT_EQ(h.Text(11, 31, 4), " 24V");
-  EXPECT_EQ(h.Text(9, 16, 8), "  6.000V");
-  EXPECT_EQ(h.Text(16, 56, 15), "   -6.000 Volts");
+  EXPECT_EQ(h.Text(9, 16, 8), "   6.00V");
+  EXPECT_EQ(h.Text(16, 56, 15), "  -6.00V       ");
   EXPECT_EQ(h.Text(4, 10, 6), "100Ω  ");
 }
 
@@ -168,7 +171,7 @@ TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
   h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
   h.Run();
-  ExpectPicture(h, {"  0V", "-+", "  0V", "+-", "  0.000V", "+-", "    0.000 Volts"});
+  ExpectPicture(h, {"  0V", "-+", "  0V", "+-", "  0.00nV", "+-", "  0.00nV       "});
 }
 
 // The help page stops the clock; data entry switches it on before the first field opens.
@@ -184,7 +187,7 @@ TEST(Superposition, HelpPageComesBackToDataEntry) {
   CheckHelpPage("5", page::kSuperposition, page::kHelpSuperposition,
                 Entries({"12", "6", "1k", "2k"}), [](const Harness& h) {
                   EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
-                  EXPECT_EQ(h.Text(16, 56, 15), "   10.000 Volts");
+                  EXPECT_EQ(h.Text(16, 56, 15), "  10.00V       ");
                 });
 }
 

@@ -8,7 +8,7 @@
 
 #include "Harness.h"
 #include "SolverScenario.h"
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Keys.h"
 #include "solvers/TheveninSolutions.h"
 #include "solvers/TheveninValues.h"

@@ -3,7 +3,7 @@
 #include "ProjectArt.h"
 #include "screen/Buffers.h"
 #include "screen/Screen.h"
-#include "shell/ArtCompiler.h"
+#include "tools/ArtCompiler.h"
 
 namespace orvex::testing {
 namespace {

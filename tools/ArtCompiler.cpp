@@ -1,11 +1,11 @@
-#include "shell/ArtCompiler.h"
+#include "tools/ArtCompiler.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 #include "screen/Buffers.h"
 #include "screen/PictureCodec.h"
 #include "screen/Screen.h"

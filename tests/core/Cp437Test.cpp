@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Cp437.h"
+#include "core/Cp437.h"
 
 namespace orvex {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/Speaker.h"
+#include "core/Speaker.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace orvex {
 namespace {

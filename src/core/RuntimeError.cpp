@@ -1,4 +1,4 @@
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace orvex {
 namespace {

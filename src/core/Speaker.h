@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/Platform.h"
+#include "core/Platform.h"
 
 namespace orvex {
 

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace orvex {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "SoundFixture.h"
-#include "platform/Speaker.h"
+#include "core/Speaker.h"
+#include "platform/SoundFixture.h"
 
 namespace orvex::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/Decimal.h"
+#include "core/Decimal.h"
 
 #include <bit>
 #include <cstdint>
