@@ -118,13 +118,7 @@ TEST(MillmanProperty, RepeatEndsOnTheFreshRunsScreen) {
     Solve(repeated, first.Keys() + "r" + second.Keys("\x1b"));
     Harness fresh;
     Solve(fresh, second.Keys());
-    for (int row = 1; row <= 25; ++row) {
-      if (row == 22) continue;  // the clock
-      ASSERT_EQ(repeated.Row(row), fresh.Row(row)) << "row " << row;
-      for (int col = 1; col <= 80; ++col) {
-        ASSERT_EQ(repeated.Attr(row, col), fresh.Attr(row, col)) << row << "," << col;
-      }
-    }
+    ExpectSameScreen(repeated, fresh);
   }
 }
 
