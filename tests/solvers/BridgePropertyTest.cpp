@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Harness.h"
-#include "ProjectArt.h"
 #include "PropertyCases.h"
 #include "SolverScenario.h"
 #include "circuit/TextbookCircuits.h"
@@ -65,7 +64,7 @@ bool InSlot(int row, int col) {
 }
 
 void Solve(Harness& h, const std::string& keys) {
-  InstallProjectFiles(h.machine.files);
+  InstallProjectArt(h);
   RunWithKeys(h, "3 " + keys);
 }
 

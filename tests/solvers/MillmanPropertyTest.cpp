@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Harness.h"
-#include "ProjectArt.h"
 #include "PropertyCases.h"
 #include "SolverScenario.h"
 #include "circuit/TextbookCircuits.h"
@@ -46,7 +45,7 @@ double Used(const std::string& text, FieldKind kind) {
 }
 
 void Solve(Harness& h, const std::string& keys, bool conventional = false) {
-  InstallProjectFiles(h.machine.files);
+  InstallProjectArt(h);
   if (conventional) h.program.convention = CurrentConvention::kConventional;
   RunWithKeys(h, "4 " + keys);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ProjectArt.h"
 
 namespace orvex::testing {
 
@@ -99,6 +100,16 @@ inline std::optional<double> ShownValue(std::string_view text, std::string_view 
 inline bool Agrees(double shown, double exact, double floor) {
   const double digits = std::fabs(exact) < 1e-15 ? 0.05 : 0.011;
   return std::fabs(shown - exact) <= digits * std::fabs(exact) + floor;
+}
+
+// The project's compiled picture files, compiled once for all the cases of a test run.
+inline void InstallProjectArt(Harness& h) {
+  static const MemoryFiles kCompiled = [] {
+    MemoryFiles files;
+    InstallProjectFiles(files);
+    return files;
+  }();
+  for (const auto& [name, bytes] : kCompiled.files) h.machine.files.files[name] = bytes;
 }
 
 // Every cell of two runs' screens, text and colours, is the same; the clock row aside.
