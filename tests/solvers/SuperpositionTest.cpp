@@ -193,5 +193,34 @@ TEST(Superposition, HelpPageComesBackToDataEntry) {
                 });
 }
 
+// Cases a student met off the textbook path: small sources read in their own units, and a
+// repeat with shorter texts leaves nothing of the earlier ones beside them.
+TEST(Superposition, SmallSourcesAndShorterRepeatsReadRight) {
+  const std::string first = Entries({"250m", "-5u", "-1e9", "47k"});
+  Harness h;
+  SolveSuperposition(h, first);
+  h.Run();
+  EXPECT_EQ(h.Text(11, 6, 8), "250.00mV");  // not "0V"
+  EXPECT_EQ(h.Text(11, 27, 8), "  5.00µV");
+  EXPECT_EQ(Marks(h, 10, 12, 31), "-+");
+  EXPECT_EQ(h.Text(4, 10, 7), "-1e9Ω  ");
+
+  Harness repeated;
+  SolveSuperposition(repeated, first + "r" +
+                                   Entries({"\x1b"
+                                            "5",
+                                            "\x1b"
+                                            "5",
+                                            "\x1b"
+                                            "1",
+                                            "\x1b"
+                                            "1"}));
+  repeated.Run();
+  EXPECT_EQ(repeated.Text(4, 10, 7), "1Ω     ");
+  EXPECT_EQ(repeated.Text(4, 27, 7), "1Ω     ");
+  EXPECT_EQ(repeated.Text(11, 6, 8), "   5.00V");
+  EXPECT_EQ(repeated.Text(16, 56, 21), "   5.00V             ");
+}
+
 }  // namespace
 }  // namespace orvex::testing
