@@ -33,8 +33,7 @@ std::string TooLarge(const char* quantity) {
 StepFailure WyeFailure(const ConversionProblem& v, std::size_t i) {
   const auto& r = v.inputs;
   if (double(r[0]) + r[1] + r[2] == 0) {
-    return {kNoValueWord, std::string("Req = R12 + R13 + R23 = 0, and ") + kWyeLabels[i] +
-                              " divides by it: the delta has no wye equivalent"};
+    return {kNoValueWord, "Req = R12 + R13 + R23 = 0: the delta has no wye equivalent"};
   }
   return {kNoValueWord, TooLarge(kWyeLabels[i])};
 }
@@ -44,7 +43,7 @@ StepFailure DeltaFailure(const ConversionProblem& v, std::size_t i) {
   const std::string arm = kWyeLabels[2 - i];
   if (v.reqFailure.Failed()) return {kNoValueWord, delta + " needs Req"};
   if (v.req == 0) {
-    return {kNoValueWord, "Req = R1∙R2 + R2∙R3 + R3∙R1 = 0: the wye has no delta equivalent"};
+    return {kNoValueWord, "Req = 0: the wye has no delta equivalent"};
   }
   if (v.inputs[2 - i] == 0) {
     return {kOpenWord, "a zero arm " + arm + " makes " + delta + " an open circuit"};

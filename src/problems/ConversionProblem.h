@@ -7,9 +7,11 @@
 #include <string>
 
 #include "circuit/Netlist.h"
+#include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
 #include "problems/StepFailure.h"
+#include "problems/Worked.h"
 
 namespace orvex {
 
@@ -46,6 +48,11 @@ void ClearConversionTexts(ConversionProblem& problem);
 // The three inputs and the three results, with the screens' labels, in their order.
 ProblemReport ReportDeltaToWye(const ConversionProblem& problem);
 ProblemReport ReportWyeToDelta(const ConversionProblem& problem);
+
+// How each result was reached, the back-conversion that returns the inputs, and the
+// engine's measurement of both networks between each pair of terminals.
+WorkedSolution WorkDeltaToWye(const ConversionProblem& problem, CurrentConvention convention);
+WorkedSolution WorkWyeToDelta(const ConversionProblem& problem, CurrentConvention convention);
 
 // The given network of each direction, and the one computed (a result that failed is left
 // out: an open arm is no resistor).

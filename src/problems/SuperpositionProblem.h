@@ -4,9 +4,11 @@
 #include <string>
 
 #include "circuit/Netlist.h"
+#include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
 #include "problems/StepFailure.h"
+#include "problems/Worked.h"
 
 namespace orvex {
 
@@ -35,6 +37,10 @@ void ClearSuperpositionTexts(SuperpositionProblem& problem);
 
 // The inputs V1, V2, R1, R2 and the result Vab, as the screen shows them.
 ProblemReport ReportSuperposition(const SuperpositionProblem& problem);
+
+// How Vab was reached: the givens, each part with the other source shorted, their sum, the
+// loop current and the power of each element, and the engine's checks.
+WorkedSolution WorkSuperposition(const SuperpositionProblem& problem, CurrentConvention convention);
 
 // The drawn circuit: V1 behind R1 and V2 behind R2, each + towards a; b is the reference.
 circuit::Netlist SuperpositionNetlist(const SuperpositionProblem& problem);

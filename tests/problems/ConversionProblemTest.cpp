@@ -52,7 +52,7 @@ TEST(ConversionProblem, FailedStepsAreMarkedWithTheirReasons) {
        true,
        {10, -4, -6},
        {"---", "---", "---"},
-       "Req = R12 + R13 + R23 = 0, and R1 divides by it: the delta has no wye equivalent"},
+       "Req = R12 + R13 + R23 = 0: the delta has no wye equivalent"},
       {"zero arm R1",
        false,
        {0, 2, 3},
@@ -67,12 +67,12 @@ TEST(ConversionProblem, FailedStepsAreMarkedWithTheirReasons) {
        false,
        {0, 0, 3},
        {"---", "---", "---"},
-       "Req = R1∙R2 + R2∙R3 + R3∙R1 = 0: the wye has no delta equivalent"},
+       "Req = 0: the wye has no delta equivalent"},
       {"arms whose conductances cancel",
        false,
        {1, 1, -0.5f},
        {"---", "---", "---"},
-       "Req = R1∙R2 + R2∙R3 + R3∙R1 = 0: the wye has no delta equivalent"},
+       "Req = 0: the wye has no delta equivalent"},
       {"too large", false, {3e38f, 3e38f, 1}, {"---", "---", "---"}, "R12 needs Req"},
   };
   for (const auto& c : kCases) {
