@@ -224,13 +224,8 @@ TEST(ConversionsProperty, RepeatEndsOnTheScreenOfAFreshRun) {
       fresh.machine.keyboard.Type(Keys(second));
       fresh.Run();
       ASSERT_EQ(fresh.Text(25, 8, 1), "R");
-      for (int row = 1; row <= 25; ++row) {
-        for (int col = 1; col <= 80; ++col) {
-          if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-          ASSERT_EQ(repeated.program.screen.At(row, col), fresh.program.screen.At(row, col))
-              << "cell " << row << "," << col;
-        }
-      }
+      ExpectSameScreenButClock(repeated, fresh);
+      if (HasFailure()) return;
     }
   }
 }

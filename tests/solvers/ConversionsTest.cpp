@@ -434,5 +434,19 @@ TEST(Conversion, ExitEndsTheProgram) {
   EXPECT_EQ(h.Row(16), std::string(80, ' '));
 }
 
+// A repeat keeps the typed texts for its fields; a fresh run from the menu starts empty.
+TEST(Conversion, FreshRunClearsTheTypedTextsARepeatKeepsThem) {
+  Harness repeated;
+  InstallPages(repeated);
+  RunWithKeys(repeated, "21 10\r20\r30\rr");  // stops in the repeat's first field
+  EXPECT_EQ(repeated.problems.deltaToWye.texts[1], "20");
+  EXPECT_EQ(repeated.problems.deltaToWye.texts[2], "30");
+
+  Harness fresh;
+  InstallPages(fresh);
+  RunWithKeys(fresh, "21 10\r20\r30\rl1 ");  // the conversions menu, then delta to wye again
+  for (const std::string& text : fresh.problems.deltaToWye.texts) EXPECT_EQ(text, "");
+}
+
 }  // namespace
 }  // namespace orvex::testing

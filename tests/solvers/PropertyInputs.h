@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Harness.h"
 #include "core/Cp437.h"
 #include "quantities/ValueEntry.h"
 
@@ -134,6 +135,17 @@ inline void ExpectShows(std::string_view shown, std::string_view unit, double ex
   if (magnitude >= 1e-15 && magnitude < 1e15) {
     EXPECT_LE(number->lastDigit, std::fabs(number->value) / 99)
         << what << " shows \"" << shown << "\": fewer than three significant digits";
+  }
+}
+
+// Every cell of the two screens alike, the clock's aside; the first difference is reported.
+inline void ExpectSameScreenButClock(const Harness& a, const Harness& b) {
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      if (row == 22 && col >= 33 && col <= 47) continue;
+      ASSERT_EQ(a.program.screen.At(row, col), b.program.screen.At(row, col))
+          << "cell " << row << "," << col;
+    }
   }
 }
 

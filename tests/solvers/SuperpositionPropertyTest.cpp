@@ -166,13 +166,8 @@ TEST(SuperpositionProperty, RepeatEndsOnTheScreenOfAFreshRun) {
     fresh.machine.keyboard.Type(Keys(second));
     fresh.Run();
     ASSERT_EQ(fresh.Text(25, 3, 16), "        [R]epeat");  // both reached the result menu
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-        ASSERT_EQ(repeated.program.screen.At(row, col), fresh.program.screen.At(row, col))
-            << "cell " << row << "," << col;
-      }
-    }
+    ExpectSameScreenButClock(repeated, fresh);
+    if (HasFailure()) return;
   }
 }
 

@@ -222,5 +222,21 @@ TEST(Superposition, SmallSourcesAndShorterRepeatsReadRight) {
   EXPECT_EQ(repeated.Text(16, 56, 21), "   5.00V             ");
 }
 
+// A repeat keeps the typed texts for its fields; a fresh run from the menu starts empty.
+TEST(Superposition, FreshRunClearsTheTypedTextsARepeatKeepsThem) {
+  const std::string first = Entries({"12", "6", "1k", "2k"});
+  Harness repeated;
+  SolveSuperposition(repeated, first + "r");
+  repeated.Run();  // stops in the first field of the repeat
+  EXPECT_EQ(repeated.problems.superposition.r2Text, "2k");
+  EXPECT_EQ(repeated.problems.superposition.v2Text, "6");
+
+  Harness fresh;
+  SolveSuperposition(fresh, first + "m5 ");
+  fresh.Run();  // stops in the first field of the fresh run
+  const SuperpositionProblem& m = fresh.problems.superposition;
+  EXPECT_EQ(m.v1Text + m.v2Text + m.r1Text + m.r2Text, "");
+}
+
 }  // namespace
 }  // namespace orvex::testing
