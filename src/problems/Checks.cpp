@@ -43,7 +43,7 @@ double CurrentSize(const Element& e, const circuit::Solution& s, double current)
 }
 
 std::string Residual(const Sum& sum, std::string_view unit) {
-  return "residual " + ValueText(sum.total, unit);
+  return "residual " + Eng(sum.total, unit);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ WorkedLine PowerBalanceCheck(const circuit::Netlist& n, const circuit::Solution&
     if (e.kind != ElementKind::Resistor) delivered -= absorbed;
   }
   return Check(
-      "Power: sources deliver " + ValueText(delivered, "W") + " = ΣI²R, " + Residual(sum, "W"),
+      "Power: sources deliver " + Eng(delivered, "W") + " = ΣI²R, " + Residual(sum, "W"),
       sum.Closes());
 }
 
@@ -112,11 +112,11 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Sol
     const double current = s.current[i];
     const std::string name(e.name);
     if (e.kind == ElementKind::Resistor) {
-      lines.push_back(Text("P(" + name + ") = I²∙R = (" + ValueText(current, "A") + ")²∙" +
-                           ValueText(e.value, "Ω") + " = " +
-                           ValueText(current * current * e.value, "W")));
+      lines.push_back(Line("P(" + name + ") = I²∙R = (" + Eng(current, "A") + ")²∙" +
+                           Eng(e.value, "Ω") + " = " +
+                           Eng(current * current * e.value, "W")));
     } else {
-      lines.push_back(Text(name + " delivers V∙I = " + ValueText(-e.value * current, "W")));
+      lines.push_back(Line(name + " delivers V∙I = " + Eng(-e.value * current, "W")));
     }
   }
   return lines;
@@ -131,7 +131,7 @@ void AddEngineChecks(WorkedSolution& w, const circuit::Netlist& netlist,
     s = circuit::SolveNetlist(netlist, options);
   } catch (const std::exception&) {
     w.lines.push_back(Heading("Checks"));
-    w.lines.push_back(Text("The network has no unique solution, so nothing can be checked."));
+    w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
     return;
   }
   w.lines.push_back(Heading("Power"));
