@@ -47,6 +47,11 @@ constexpr std::array<PolarityCase, 4> kPolarityCases = {{
 void ShowPicture(Program& p) {
   p.Step([&] { Dazzle(p.console, 2, 1, p.blankScreen); });
   p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(page::kTheveninNorton)); });
+  // The picture's legend names electron flow; the other convention replaces it.
+  if (ArrowsReversed(ConventionOf(p))) {
+    p.Step(
+        [&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current (+ to -)"); });
+  }
   p.Step([&] { ShowHelpHint(p.screen); });
 }
 
@@ -153,7 +158,13 @@ Entry TheveninPolarity(Program& p, TheveninNortonProblem& v) {
 }
 
 Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
-  p.Step([&] { v.repeating = false; });
+  // A fresh entry starts from empty fields; a repeat keeps the texts to edit.
+  p.Step([&] {
+    v.repeating = false;
+    for (std::string* text : {&v.r1Text, &v.r2Text, &v.r3Text, &v.v1Text, &v.v2Text}) {
+      text->clear();
+    }
+  });
   ShowPicture(p);
   ShowPolarityBox(p);
   return TheveninPolarity(p, v);
