@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kFieldCol = 67;
 constexpr int kFieldWidth = 4;
+// The room the picture leaves for each echo of a typed value.
+constexpr int kEchoWidth = 7;
 
 // ---- The picture and the polarity box --------------------------------------------------
 
@@ -100,6 +102,7 @@ struct ResistanceInput {
 void EnterResistanceInput(Program& p, const ResistanceInput& in, std::string& text, float& value) {
   p.Step([&] { PrintAt(p.screen, in.row, 50, 7, 0, in.prompt); });
   p.Step([&] { EnterResistance(p.console, text, in.row, kFieldCol, kFieldWidth, 15, 0, value); });
+  RestorePictureCells(p, in.echoRow, in.echoCol, kEchoWidth);
   p.Step([&] { EchoResistanceText(p.screen, text, in.echoRow, in.echoCol); });
 }
 
@@ -117,6 +120,7 @@ void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
+  RestorePictureCells(p, 11, col, kEchoWidth);
   p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, SourceEchoText(text) + "  "); });
 }
 

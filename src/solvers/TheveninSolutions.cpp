@@ -100,12 +100,10 @@ constexpr std::array<std::array<int, 2>, 3> kArrowCells = {{{5, 14}, {5, 32}, {9
 void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
   constexpr int kArrowAttribute = 138;
   const std::array<char, 3> glyphs = BranchArrows(v, ConventionOf(p));
-  Screen picture;
-  p.Step([&] { DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kTheveninNorton)); });
   for (std::size_t i = 0; i < kArrowCells.size(); ++i) {
     const auto [row, col] = kArrowCells[i];
     if (glyphs[i] == 0) {
-      p.Step([&] { p.screen.Store((row - 1) * kCols + (col - 1), picture.At(row, col)); });
+      RestorePictureCells(p, row, col, 1);
     } else {
       const std::string glyph(1, glyphs[i]);
       p.Step([&] { FastPrint(p.screen, glyph, row, col, kArrowAttribute); });
@@ -202,6 +200,16 @@ std::string Centred(const std::string& text, std::size_t width) {
 }
 
 }  // namespace
+
+void RestorePictureCells(Program& p, int row, int col, int width) {
+  p.Step([&] {
+    Screen picture;
+    DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kTheveninNorton));
+    for (int c = col; c < col + width; ++c) {
+      p.screen.Store((row - 1) * kCols + (c - 1), picture.At(row, c));
+    }
+  });
+}
 
 std::string TheveninBanner(Polarity polarity) {
   const std::string vth =

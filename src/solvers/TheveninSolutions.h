@@ -30,6 +30,10 @@ std::array<char, 3> BranchArrows(const TheveninNortonProblem& problem,
 // The convention the screen draws its arrows in.
 CurrentConvention ConventionOf(const Program& program);
 
+// Puts back `width` cells of the circuit picture from (row, col): a slot as a fresh picture
+// shows it, before a shorter text or no arrow goes there.
+void RestorePictureCells(Program& program, int row, int col, int width);
+
 // The formula banners (code page 437, 75 cells) with the signs of the polarity case.
 std::string TheveninBanner(Polarity polarity);
 std::string NortonBanner(Polarity polarity);
