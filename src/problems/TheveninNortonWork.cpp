@@ -124,6 +124,7 @@ void Givens(Writer& w, const TheveninNortonProblem& v, CurrentConvention convent
 void BranchCurrents(Writer& w, const TheveninNortonProblem& v, CurrentConvention convention,
                     double s1, double s2) {
   w.Heading("Branch currents (node equation at a)");
+  w.Text("Signs: I1 from V1 to a, I2 from V2 to a, I3 from a to b");
   w.Text("D = R1∙R2 + R2∙R3 + R3∙R1");
   w.Text("    = " + P(v.r1) + "∙" + P(v.r2) + " + " + P(v.r2) + "∙" + P(v.r3) + " + " + P(v.r3) +
          "∙" + P(v.r1) + " = " + P(v.d) + " Ω²");
@@ -193,8 +194,16 @@ void Checks(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
     w.Check(law + ": " + Residual(residual, unit) + (closes ? " ✓" : " ✗"), closes);
   };
   const double currentScale = std::fabs(i1) + std::fabs(i2) + std::fabs(i3);
-  check("KCL at a: I1 + I2 - I3", i1 + i2 - i3, currentScale, "A");
-  check("KCL at b: I3 - I1 - I2", i3 - i1 - i2, currentScale, "A");
+  // Every element's current leaves its first node and enters its second.
+  std::vector<double> net(n.NodeCount(), 0.0);
+  for (std::size_t e = 0; e < n.Elements().size(); ++e) {
+    net[n.Elements()[e].first] -= s.current[e];
+    net[n.Elements()[e].second] += s.current[e];
+  }
+  for (const char* node : {"a", "b", "s1", "s2"}) {
+    check(std::string("KCL at ") + node + ": currents in - out", net[n.FindNode(node)],
+          currentScale, "A");
+  }
   const double d1 = v.r1 * i1, d2 = v.r2 * i2, d3 = v.r3 * i3;
   check("KVL left loop: Vs1-I1∙R1-I3∙R3", s1 - d1 - d3,
         std::fabs(s1) + std::fabs(d1) + std::fabs(d3), "V");

@@ -46,7 +46,7 @@ void ExpectFitsAndCloses(const WorkedSolution& work) {
       EXPECT_TRUE(line.passed) << line.text;
     }
   }
-  EXPECT_EQ(checks, 6);  // KCL at a and b, KVL round three loops, power balance
+  EXPECT_EQ(checks, 8);  // KCL at four nodes, KVL round three loops, power balance
 }
 
 // The worked example of case 1: every result the screen shows, in its order, and the checks.
