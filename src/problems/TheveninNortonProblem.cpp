@@ -7,7 +7,7 @@
 
 #include "circuit/TextbookCircuits.h"
 #include "core/Real.h"
-#include "problems/BareFormula.h"
+#include "problems/Formula.h"
 
 namespace orvex {
 namespace {
