@@ -41,19 +41,18 @@ void PrintMagnitude(Screen& s, int row, int col, std::string_view templ, float v
 }
 
 // The prompt, then the field again until the value is at most the maximum.
-void AskSource(Program& p, SuperpositionProblem& m, int row, std::string_view prompt,
-               float& value) {
+void AskSource(Program& p, int row, std::string_view prompt, std::string& text, float& value) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   do {
-    p.Step([&] { EnterSourceValue(p.console, m.text, row, 70, 4, 15, 0, value); });
+    p.Step([&] { EnterSourceValue(p.console, text, row, 70, 4, 15, 0, value); });
   } while (value > kMaxSourceVoltage);
 }
 
-void AskResistor(Program& p, SuperpositionProblem& m, int row, std::string_view prompt,
-                 float& value, int echoCol) {
+void AskResistor(Program& p, int row, std::string_view prompt, std::string& text, float& value,
+                 int echoCol) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
-  p.Step([&] { EnterResistance(p.console, m.text, row, 62, 4, 15, 0, value); });
-  p.Step([&] { EchoResistanceText(p.screen, m.text, 4, echoCol); });
+  p.Step([&] { EnterResistance(p.console, text, row, 62, 4, 15, 0, value); });
+  p.Step([&] { EchoResistanceText(p.screen, text, 4, echoCol); });
 }
 
 void Divider(Program& p, int row) {
@@ -92,17 +91,17 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
     PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
             "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
   });
-  AskSource(p, m, 8, "Source Voltage No. 1 = ± "_cp, m.v1);
+  AskSource(p, 8, "Source Voltage No. 1 = ± "_cp, m.v1Text, m.v1);
   p.Step([&] { PrintMagnitude(s, 11, 6, "###V", m.v1); });
   p.Step([&] { MarkPolarity(s, 10, 12, 6, m.v1 > 0); });
   Divider(p, 9);
-  AskSource(p, m, 10, "Source Voltage No. 2 = ± "_cp, m.v2);
+  AskSource(p, 10, "Source Voltage No. 2 = ± "_cp, m.v2Text, m.v2);
   p.Step([&] { PrintMagnitude(s, 11, 31, "###V", m.v2); });
   p.Step([&] { MarkSignedValue(s, 10, 12, 31, m.v2); });
   Divider(p, 11);
-  AskResistor(p, m, 12, "Resistor No. 1 = ", m.r1, 10);
+  AskResistor(p, 12, "Resistor No. 1 = ", m.r1Text, m.r1, 10);
   Divider(p, 13);
-  AskResistor(p, m, 14, "Resistor No. 2 = ", m.r2, 27);
+  AskResistor(p, 14, "Resistor No. 2 = ", m.r2Text, m.r2, 27);
   Divider(p, 15);
   SolveSuperposition(m, ScreenFormula(p));
   ShowResult(p, m);

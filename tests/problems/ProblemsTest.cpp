@@ -40,7 +40,8 @@ TEST(ProblemsWithoutAScreen, BridgeSolvesFromItsInputsAlone) {
   EXPECT_FLOAT_EQ(bridge.vr5, bridge.ir5 * 1000);
 }
 
-// Each failed line keeps the previous value and the lines after it still run.
+// Each failed line keeps the previous value and the lines after it still run; a result
+// computed from a failed one is marked as well and not formed.
 TEST(ProblemsWithoutAScreen, AFailedLineKeepsItsTargetAndTheRestGoOn) {
   SuperpositionProblem sp;
   sp.v1 = 10;
@@ -52,7 +53,10 @@ TEST(ProblemsWithoutAScreen, AFailedLineKeepsItsTargetAndTheRestGoOn) {
   EXPECT_EQ(formulas.failed, (std::vector<const float*>{&sp.vab1, &sp.vab2}));
   EXPECT_EQ(sp.vab1, 7);
   EXPECT_EQ(sp.vab2, 3);
-  EXPECT_EQ(sp.vab, 10);
+  EXPECT_TRUE(sp.vab1Failure.Failed());
+  EXPECT_TRUE(sp.vab2Failure.Failed());
+  EXPECT_TRUE(sp.vabFailure.Failed());
+  EXPECT_EQ(sp.vab, 0);
 }
 
 TEST(ProblemsWithoutAScreen, ConversionsGoBothWays) {
