@@ -129,16 +129,21 @@ std::string Usage(const ProblemCommand& command) {
   return text;
 }
 
-// What could not be computed, one line each on err; true when everything was.
-bool ReportFailures(const ProblemCommand& command, const ProblemReport& report, std::FILE* err) {
-  bool solved = true;
-  for (const ReportValue& v : report.results) {
+// What could not be computed, one line each on err: the reasons the problem gives, or the
+// results' own words; true when everything was computed.
+bool ReportFailures(const ProblemCommand& command, const SolvedProblem& solved, std::FILE* err) {
+  const std::string name(command.name);
+  std::vector<std::string> lines = solved.failures;
+  bool failed = false;
+  for (const ReportValue& v : solved.report.results) {
     if (v.failure.empty()) continue;
-    std::fprintf(err, "orvex %.*s: no value for %s: %s\n", static_cast<int>(command.name.size()),
-                 command.name.data(), v.label.c_str(), v.failure.c_str());
-    solved = false;
+    failed = true;
+    if (solved.failures.empty()) lines.push_back("no value for " + v.label + ": " + v.failure);
   }
-  return solved;
+  if (!failed) return true;
+  for (const std::string& line : lines)
+    std::fprintf(err, "orvex %s: %s\n", name.c_str(), line.c_str());
+  return false;
 }
 
 std::vector<JsonInput> CaseInputs(const ProblemCommand& command,
@@ -200,8 +205,13 @@ int RunProblemCommand(const ProblemCommand& command, const std::vector<std::stri
     return 0;
   }
   const SolvedProblem solved = command.solve(request.values);
+  if (request.form == Form::kWork && !solved.work) {
+    std::fprintf(err, "orvex %s: no worked solution for this problem yet\n",
+                 std::string(command.name).c_str());
+    return kExitBadArgument;
+  }
   Write(command, request, solved, options, out);
-  return ReportFailures(command, solved.report, err) ? 0 : kExitNoSolution;
+  return ReportFailures(command, solved, err) ? 0 : kExitNoSolution;
 }
 
 }  // namespace orvex::cli

@@ -46,10 +46,11 @@ struct GivenValue {
   float value = 0;
 };
 
-// A problem solved from its given values: its report, and its worked solution and netlist
-// on demand.
+// A problem solved from its given values: its report, why each failed step failed (in
+// words, in the order computed), and its worked solution and netlist on demand.
 struct SolvedProblem {
   ProblemReport report;
+  std::vector<std::string> failures;
   std::function<WorkedSolution(CurrentConvention)> work;
   std::function<circuit::Netlist()> netlist;
 };

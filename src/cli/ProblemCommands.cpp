@@ -1,0 +1,100 @@
+#include "cli/ProblemCommands.h"
+
+#include <memory>
+
+#include "problems/ConversionProblem.h"
+#include "problems/SuperpositionProblem.h"
+
+namespace orvex::cli {
+namespace {
+
+using enum ArgumentKind;
+
+// The reasons of the steps that failed, in the order they were computed.
+std::vector<std::string> Reasons(std::initializer_list<const StepFailure*> failures) {
+  std::vector<std::string> reasons;
+  for (const StepFailure* failure : failures) {
+    if (failure->Failed()) reasons.push_back(failure->reason);
+  }
+  return reasons;
+}
+
+// ---- Superposition -------------------------------------------------------------------
+
+constexpr ProblemArgument kSuperpositionArguments[] = {
+    {"V1", kSource, "source voltage No. 1, volts (at most 600)", true},
+    {"V2", kSource, "source voltage No. 2, volts (at most 600)", true},
+    {"R1", kResistance, "resistor No. 1, in series with V1, ohms"},
+    {"R2", kResistance, "resistor No. 2, in series with V2, ohms"},
+};
+
+SolvedProblem SolveSuperpositionCommand(const std::vector<GivenValue>& given) {
+  auto m = std::make_shared<SuperpositionProblem>();
+  m->v1Text = given[0].text;
+  m->v1 = given[0].value;
+  m->v2Text = given[1].text;
+  m->v2 = given[1].value;
+  m->r1Text = given[2].text;
+  m->r1 = given[2].value;
+  m->r2Text = given[3].text;
+  m->r2 = given[3].value;
+  SolveSuperpositionBare(*m);
+  return {ReportSuperposition(*m), Reasons({&m->vab1Failure, &m->vab2Failure, &m->vabFailure}),
+          nullptr, [m] { return SuperpositionNetlist(*m); }};
+}
+
+// ---- The two conversions -------------------------------------------------------------
+
+constexpr ProblemArgument kDeltaArguments[] = {
+    {"R12", kResistance, "the delta resistor between terminals 1 and 2, ohms"},
+    {"R13", kResistance, "the delta resistor between terminals 1 and 3, ohms"},
+    {"R23", kResistance, "the delta resistor between terminals 2 and 3, ohms"},
+};
+
+constexpr ProblemArgument kWyeArguments[] = {
+    {"R1", kResistance, "the wye arm from terminal 1 to the centre, ohms"},
+    {"R2", kResistance, "the wye arm from terminal 2 to the centre, ohms"},
+    {"R3", kResistance, "the wye arm from terminal 3 to the centre, ohms"},
+};
+
+std::shared_ptr<ConversionProblem> Conversion(const std::vector<GivenValue>& given) {
+  auto v = std::make_shared<ConversionProblem>();
+  for (std::size_t i = 0; i < v->inputs.size(); ++i) {
+    v->texts[i] = given[i].text;
+    v->inputs[i] = given[i].value;
+  }
+  return v;
+}
+
+std::vector<std::string> ConversionReasons(const ConversionProblem& v) {
+  return Reasons({&v.reqFailure, &v.failures[0], &v.failures[1], &v.failures[2]});
+}
+
+SolvedProblem SolveDeltaWyeCommand(const std::vector<GivenValue>& given) {
+  auto v = Conversion(given);
+  SolveDeltaToWyeBare(*v);
+  return {ReportDeltaToWye(*v), ConversionReasons(*v), nullptr,
+          [v] { return DeltaToWyeNetlist(*v); }};
+}
+
+SolvedProblem SolveWyeDeltaCommand(const std::vector<GivenValue>& given) {
+  auto v = Conversion(given);
+  SolveWyeToDeltaBare(*v);
+  return {ReportWyeToDelta(*v), ConversionReasons(*v), nullptr,
+          [v] { return WyeToDeltaNetlist(*v); }};
+}
+
+}  // namespace
+
+constinit const ProblemCommand kSuperpositionCommand = {
+    "superposition", "two sources in parallel branches by superposition", kSuperpositionArguments,
+    "V1 V2 R1 R2", SolveSuperpositionCommand};
+
+constinit const ProblemCommand kDeltaWyeCommand = {"delta-wye", "the wye equivalent of a delta",
+                                                   kDeltaArguments, "R12 R13 R23",
+                                                   SolveDeltaWyeCommand};
+
+constinit const ProblemCommand kWyeDeltaCommand = {"wye-delta", "the delta equivalent of a wye",
+                                                   kWyeArguments, "R1 R2 R3", SolveWyeDeltaCommand};
+
+}  // namespace orvex::cli
