@@ -1,11 +1,20 @@
 #pragma once
 // What the Thevenin-Norton screen keeps for the whole run: the polarity case, the typed
-// values and everything computed from them. A failed formula leaves its quantity as the
-// previous pass computed it, so every quantity here stays in base units (A, V, Ω).
+// values and everything computed from them, in base units (A, V, Ω).
+//
+// Results are signed against fixed reference directions of the circuit picture: I1 flows
+// from V1 through R1 into node a, I2 from V2 through R2 into a, I3 from a through the load
+// R3 to b; Vth and Vab are the voltage of a over b, In is the current the Norton source
+// drives into a. The screen prints magnitudes and shows the directions with its arrows
+// and polarity marks.
 
+#include <array>
+#include <cstddef>
 #include <string>
 
+#include "circuit/Netlist.h"
 #include "problems/Formula.h"
+#include "problems/Report.h"
 
 namespace orvex {
 
@@ -30,6 +39,18 @@ inline bool IsOpposing(Polarity polarity) {
   return polarity == Polarity::kOpposingMinusMinus || polarity == Polarity::kOpposingPlusPlus;
 }
 
+// Whether V1 (V2) has its + terminal towards R1 (R2) in the case, so that it raises the
+// source node above b; otherwise the source node stands at minus the source's value.
+bool V1PlusTowardsR1(Polarity polarity);
+bool V2PlusTowardsR2(Polarity polarity);
+
+// The largest source value the fields take, in volts.
+inline constexpr float kTheveninMaxSourceVolts = 600;
+
+// Every result of the screen, in the order it is computed.
+enum class TheveninResult : std::size_t { kI1, kI2, kI3, kVth, kRth, kIn, kVab, kIR3 };
+inline constexpr std::size_t kTheveninResults = 8;
+
 struct TheveninNortonProblem {
   // True while the result menu's repeat brings the screen back: the input box stays.
   bool repeating = false;
@@ -41,23 +62,43 @@ struct TheveninNortonProblem {
   float r1 = 0, r2 = 0, r3 = 0;  // ohms
   float v1 = 0, v2 = 0;          // volts
 
-  // Results.
-  float i1 = 0, i2 = 0, i3 = 0;  // branch currents through R1, R2 and the load R3
-  float vth = 0;                 // open-circuit voltage at the load terminals
-  float rth = 0;                 // R1 parallel R2
-  float in = 0;                  // Norton current
-  float vr3 = 0;                 // voltage across the load
+  // Results, signed as described above.
+  float d = 0;                   // R1∙R2 + R2∙R3 + R3∙R1, the divisor of the branch currents
+  float i1 = 0, i2 = 0, i3 = 0;  // branch currents
+  float vth = 0;                 // open-circuit voltage of a over b
+  float rth = 0;                 // R1 parallel R2: the Thevenin and Norton resistance
+  float in = 0;                  // Norton current: a shorted to b
+  float vab = 0;                 // load voltage of the Thevenin panel
   float ir3 = 0;                 // load current of the Norton panel
-  float t = 0, u = 0, rp = 0;    // intermediate values of the current formulas
+
+  // Why each result could not be computed in the last pass, in words; empty when it was.
+  std::array<std::string, kTheveninResults> failure;
+
+  float& Value(TheveninResult result);
+  float Value(TheveninResult result) const;
+  const std::string& Failure(TheveninResult result) const {
+    return failure[static_cast<std::size_t>(result)];
+  }
+  bool Computed(TheveninResult result) const { return Failure(result).empty(); }
 };
 
-// I1, I2 and I3 (each rounded to 7 decimal places) with Vth and Rth on the way.
+// The branch currents, then Vth and Rth, as the screen computes them before the choice of
+// the equivalent. Failures of an earlier pass are forgotten first.
 void SolveBranchCurrents(TheveninNortonProblem& problem, const FormulaStep& formula);
-// In = Vth / Rth.
-void SolveNortonCurrent(TheveninNortonProblem& problem, const FormulaStep& formula);
-// VR3 = I3 R3.
-void SolveLoadVoltage(TheveninNortonProblem& problem, const FormulaStep& formula);
-// IR3 = VR3 / R3.
-void SolveNortonLoadCurrent(TheveninNortonProblem& problem, const FormulaStep& formula);
+// In = V1÷R1 + V2÷R2 (signed by the case) and IR3 = Rn÷(Rn+R3)∙In.
+void SolveNortonPanel(TheveninNortonProblem& problem, const FormulaStep& formula);
+// Vab = R3÷(R3+Rth)∙Vth.
+void SolveTheveninPanel(TheveninNortonProblem& problem, const FormulaStep& formula);
+
+// Everything the screen computes, without a screen: the inputs (texts and values, the
+// values already checked and within kTheveninMaxSourceVolts) must be set; a failed line keeps its
+// quantity's old value and notes the reason.
+void SolveTheveninNortonBare(TheveninNortonProblem& problem);
+
+// The inputs as used and the results as the screen shows them (magnitudes; Rth signed).
+ProblemReport ReportTheveninNorton(const TheveninNortonProblem& problem);
+
+// The screen's circuit for the engine.
+circuit::Netlist TheveninNortonNetlist(const TheveninNortonProblem& problem);
 
 }  // namespace orvex

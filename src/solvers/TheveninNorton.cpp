@@ -22,7 +22,6 @@
 namespace orvex {
 namespace {
 
-constexpr float kMaxSourceVolts = 600;
 constexpr int kFieldCol = 67;
 constexpr int kFieldWidth = 4;
 
@@ -109,7 +108,7 @@ void EnterResistances(Program& p, TheveninNortonProblem& v) {
 void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, kFieldCol, kFieldWidth, 15, 0, value); });
-  } while (value > kMaxSourceVolts);
+  } while (value > kTheveninMaxSourceVolts);
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {

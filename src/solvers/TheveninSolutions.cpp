@@ -133,12 +133,10 @@ void NortonPanel(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(19, ' ')); });
   p.Step([&] { PrintAt(p.screen, 18, 68, 12, 0, "N"); });
   DrawEquivalentPicture(p, page::kNortonEquivalent);
-  SolveNortonCurrent(v, ScreenFormula(p));
+  SolveNortonPanel(v, ScreenFormula(p));
   ShowCurrentOf(p, 19, 5, 12, v.in);
   p.Step([&] { ShowResistance(p.screen, 18, 18, 12, 0, v.rth); });
   EchoLoad(p, v);
-  SolveLoadVoltage(v, ScreenFormula(p));
-  SolveNortonLoadCurrent(v, ScreenFormula(p));
   ShowCurrentOf(p, 19, 32, 12, v.ir3);
 }
 
@@ -152,8 +150,8 @@ void TheveninPanel(Program& p, TheveninNortonProblem& v) {
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
   ShowVoltageLeftOf(p, 18, 6, 12, v.vth);
   p.Step([&] { ShowResistance(p.screen, 17, 15, 12, 0, v.rth); });
-  SolveLoadVoltage(v, ScreenFormula(p));
-  ShowVoltageLeftOf(p, 19, 33, 12, v.vr3);
+  SolveTheveninPanel(v, ScreenFormula(p));
+  ShowVoltageLeftOf(p, 19, 33, 12, v.vab);
   EchoLoad(p, v);
 }
 

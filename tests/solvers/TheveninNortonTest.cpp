@@ -296,7 +296,7 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
   EXPECT_EQ(v.i3, 0.0016667f);
   EXPECT_EQ(v.vth, 2.5f);
   EXPECT_EQ(v.rth, 500.0f);
-  EXPECT_FLOAT_EQ(v.vr3, 1.6667f);
+  EXPECT_FLOAT_EQ(v.vab, 1.6667f);
 
   ExpectCurrents(h, " 8.333mA", " 6.666mA", " 1.666mA");
   ExpectSigns(h, "+-+-");
