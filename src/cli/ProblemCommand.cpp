@@ -70,7 +70,11 @@ GivenValue CheckValue(const ProblemArgument& argument, const std::string& word) 
   } catch (const RuntimeError&) {
     throw Refusal{named + "out of range"};
   }
-  if (argument.limited && value > kMaxSourceVolts) throw Refusal{named + "at most 600 V"};
+  if (value > argument.most) {
+    char most[32];
+    std::snprintf(most, sizeof most, "%g", static_cast<double>(argument.most));
+    throw Refusal{named + "at most " + most + " V"};
+  }
   return {check.text, value};
 }
 

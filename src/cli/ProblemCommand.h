@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,15 +30,14 @@ enum class ArgumentKind {
   kSource,      // a source field: volts, with m, u, n or p
 };
 
+inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
 struct ProblemArgument {
   std::string_view name;  // as the screen labels the field: "R1", "VS"
   ArgumentKind kind;
-  std::string_view help;  // what it is, for the command's usage text
-  bool limited = false;   // the screen asks again above kMaxSourceVolts
+  std::string_view help;    // what it is, for the command's usage text
+  float most = kUnlimited;  // the screen asks again above this many volts
 };
-
-// The most a limited source field takes, in volts.
-inline constexpr float kMaxSourceVolts = 600;
 
 // A value as the screen would have kept it: the entry's text and its single-precision
 // value (the case number for kCase).

@@ -1,9 +1,11 @@
 #include "cli/ProblemCommands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "problems/ConversionProblem.h"
 #include "problems/SuperpositionProblem.h"
+#include "problems/TheveninNortonProblem.h"
 
 namespace orvex::cli {
 namespace {
@@ -19,11 +21,44 @@ std::vector<std::string> Reasons(std::initializer_list<const StepFailure*> failu
   return reasons;
 }
 
+// ---- Thevenin-Norton ------------------------------------------------------------------
+
+constexpr ProblemArgument kTheveninArguments[] = {
+    {"CASE", kCase, "how V1 and V2 stand: 1 aiding +-, 2 aiding -+, 3 opposing --, 4 opposing ++"},
+    {"R1", kResistance, "the resistor in series with V1, ohms"},
+    {"R2", kResistance, "the resistor in series with V2, ohms"},
+    {"R3", kResistance, "the load resistor, ohms"},
+    {"V1", kSource, "source voltage V1, volts (at most 600)", kTheveninMaxSourceVolts},
+    {"V2", kSource, "source voltage V2, volts (at most 600)", kTheveninMaxSourceVolts},
+};
+
+SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
+  auto v = std::make_shared<TheveninNortonProblem>();
+  v->polarity = static_cast<Polarity>(given[0].value);
+  std::string* texts[] = {&v->r1Text, &v->r2Text, &v->r3Text, &v->v1Text, &v->v2Text};
+  float* values[] = {&v->r1, &v->r2, &v->r3, &v->v1, &v->v2};
+  for (std::size_t i = 0; i < 5; ++i) {
+    *texts[i] = given[i + 1].text;
+    *values[i] = given[i + 1].value;
+  }
+  SolveTheveninNortonBare(*v);
+  std::vector<std::string> reasons;
+  for (const std::string& reason : v->failure) {
+    if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+      reasons.push_back(reason);
+    }
+  }
+  return {ReportTheveninNorton(*v), reasons, nullptr, [v] { return TheveninNortonNetlist(*v); }};
+}
+
 // ---- Superposition -------------------------------------------------------------------
 
+// The superposition screen asks again above this many volts.
+constexpr float kSuperpositionMaxVolts = 600;
+
 constexpr ProblemArgument kSuperpositionArguments[] = {
-    {"V1", kSource, "source voltage No. 1, volts (at most 600)", true},
-    {"V2", kSource, "source voltage No. 2, volts (at most 600)", true},
+    {"V1", kSource, "source voltage No. 1, volts (at most 600)", kSuperpositionMaxVolts},
+    {"V2", kSource, "source voltage No. 2, volts (at most 600)", kSuperpositionMaxVolts},
     {"R1", kResistance, "resistor No. 1, in series with V1, ohms"},
     {"R2", kResistance, "resistor No. 2, in series with V2, ohms"},
 };
@@ -85,6 +120,10 @@ SolvedProblem SolveWyeDeltaCommand(const std::vector<GivenValue>& given) {
 }
 
 }  // namespace
+
+constinit const ProblemCommand kTheveninCommand = {
+    "thevenin", "two sources feeding a load by the Thevenin and Norton theorems",
+    kTheveninArguments, "CASE R1 R2 R3 V1 V2", SolveTheveninCommand};
 
 constinit const ProblemCommand kSuperpositionCommand = {
     "superposition", "two sources in parallel branches by superposition", kSuperpositionArguments,

@@ -5,6 +5,7 @@
 
 namespace orvex::cli {
 
+extern const ProblemCommand kTheveninCommand;
 extern const ProblemCommand kSuperpositionCommand;
 extern const ProblemCommand kDeltaWyeCommand;
 extern const ProblemCommand kWyeDeltaCommand;

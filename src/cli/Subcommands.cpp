@@ -24,6 +24,7 @@ constexpr Subcommand ProblemSubcommand() {
 // New commands are added here; the parser and the usage text follow the table.
 const Subcommand kSubcommands[] = {
     {"solve", "FILE|-", "solve a DC netlist (SPICE R, V and I lines)", Solve},
+    ProblemSubcommand<kTheveninCommand>(),
     ProblemSubcommand<kDeltaWyeCommand>(),
     ProblemSubcommand<kWyeDeltaCommand>(),
     ProblemSubcommand<kSuperpositionCommand>(),

@@ -18,7 +18,7 @@ namespace {
 // A source VS over R1 and R2 in series, from the top node to the reference b: the current
 // and the voltage across R2. A total resistance of 0 leaves the current "open".
 constexpr ProblemArgument kDividerArguments[] = {
-    {"VS", ArgumentKind::kSource, "the source, volts", true},
+    {"VS", ArgumentKind::kSource, "the source, volts", 600},
     {"R1", ArgumentKind::kResistance, "the upper resistor, ohms"},
     {"R2", ArgumentKind::kResistance, "the lower resistor, ohms"},
 };
