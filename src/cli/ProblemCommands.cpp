@@ -122,12 +122,12 @@ SolvedProblem SolveWyeDeltaCommand(const std::vector<GivenValue>& given) {
 }  // namespace
 
 constinit const ProblemCommand kTheveninCommand = {
-    "thevenin", "two sources feeding a load by the Thevenin and Norton theorems",
-    kTheveninArguments, "CASE R1 R2 R3 V1 V2", SolveTheveninCommand};
+    "thevenin", "Thevenin and Norton equivalents of two sources", kTheveninArguments,
+    "CASE R1 R2 R3 V1 V2", SolveTheveninCommand};
 
 constinit const ProblemCommand kSuperpositionCommand = {
-    "superposition", "two sources in parallel branches by superposition", kSuperpositionArguments,
-    "V1 V2 R1 R2", SolveSuperpositionCommand};
+    "superposition", "two sources by superposition", kSuperpositionArguments, "V1 V2 R1 R2",
+    SolveSuperpositionCommand};
 
 constinit const ProblemCommand kDeltaWyeCommand = {"delta-wye", "the wye equivalent of a delta",
                                                    kDeltaArguments, "R12 R13 R23",
