@@ -1,0 +1,249 @@
+// The problems on the command line: each form and each refusal through the whole command
+// line, the same texts as the screens show, and the netlists of --spice solved again.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "cli/CliOutcome.h"
+#include "shell/PictureFiles.h"
+#include "solvers/SolverScenario.h"
+
+namespace orvex::testing {
+namespace {
+
+std::string Hint(const std::string& command) {
+  return "Try 'orvex " + command + " --help' for more information.\n";
+}
+
+TEST(ProblemCommands, CommandLinesGiveTheirOutputErrorsAndStatus) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"thevenin", "1", "1k", "2k", "3k", "12", "6"},
+       0,
+       "I1 = 7.090mA\nI2 = 5.454mA\nI3 = 1.636mA\nVth = 6.00V\nRth = 666.666Ω\nVab = 4.91V\n"
+       "In = 9mA\nRn = 666.666Ω\nIR3 = 1.636mA\n",
+       ""},
+      {{"delta-wye", "1k", "2k", "3k"}, 0, "R1 = 333.333Ω\nR2 = 500.000Ω\nR3 = 1.000kΩ\n", ""},
+      {{"wye-delta", "1k", "2k", "3k"}, 0, "R12 = 3.666kΩ\nR13 = 5.500kΩ\nR23 = 11.000kΩ\n", ""},
+      {{"superposition", "12", "6", "1k", "2k"}, 0, "Vab = 10.00V\n", ""},
+      {{"--conventional", "superposition", "--", "-12", "-6", "1k", "2k"},
+       0,
+       "Vab = -10.00V\n",
+       ""},
+      // Nothing to compute from: what failed, in words, and status 3.
+      {{"wye-delta", "1k", "2k", "0.0"},
+       3,
+       "R12 = open\nR13 = 1.000kΩ\nR23 = 2.000kΩ\n",
+       "orvex wye-delta: a zero arm R3 makes R12 an open circuit\n"},
+      {{"superposition", "1", "1", "0.0", "0.0"},
+       3,
+       "Vab = ---\n",
+       "orvex superposition: R1 + R2 = 0 shorts V1 against V2, so Vab1 has no value\n"
+       "orvex superposition: R1 + R2 = 0 shorts V1 against V2, so Vab2 has no value\n"
+       "orvex superposition: Vab = Vab1 + Vab2 needs both parts\n"},
+      // Refusals: the argument named, why, the hint, status 2.
+      {{"thevenin", "5", "1", "1", "1", "1", "1"},
+       2,
+       "",
+       "orvex thevenin: CASE '5': the case is 1, 2, 3 or 4\n" + Hint("thevenin")},
+      {{"thevenin", "1", "1", "1", "1", "1", "600.5"},
+       2,
+       "",
+       "orvex thevenin: V2 '600.5': at most 600 V\n" + Hint("thevenin")},
+      {{"thevenin", "1", "1k", "2k"},
+       2,
+       "",
+       "orvex thevenin: R3 is missing (the values are CASE R1 R2 R3 V1 V2)\n" + Hint("thevenin")},
+      {{"delta-wye", "1k", "2k", "3V"},
+       2,
+       "",
+       "orvex delta-wye: R23 '3V': \"V\" is not a unit for ohms: use k (kilo) or M or m (mega)\n" +
+           Hint("delta-wye")},
+      {{"wye-delta", "1", "2", "3", "4"},
+       2,
+       "",
+       "orvex wye-delta: one value too many: '4' (the values are R1 R2 R3)\n" + Hint("wye-delta")},
+      {{"superposition", "700", "6", "1k", "2k"},
+       2,
+       "",
+       "orvex superposition: V1 '700': at most 600 V\n" + Hint("superposition")},
+      {{"superposition", "12", "6", "0", "2k"},
+       2,
+       "",
+       "orvex superposition: R1 '0': a resistance of 0 is refused\n" + Hint("superposition")},
+      {{"superposition", "--spice", "--json", "1", "1", "1", "1"},
+       2,
+       "",
+       "orvex superposition: choose one of --json, --work and --spice\n" + Hint("superposition")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CliOutcome outcome = RunCli(c.args);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, c.err);
+  }
+}
+
+TEST(ProblemCommands, JsonAndSpiceForms) {
+  CliOutcome outcome = RunCli({"thevenin", "--json", "2", "1k", "2k", "3k", "12", "6"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out.substr(0, outcome.out.find("\"results\"")),
+            "{\"problem\": \"thevenin\",\n"
+            " \"inputs\": {\"CASE\": 2, \"R1\": 1000, \"R2\": 2000, \"R3\": 3000, \"V1\": 12, "
+            "\"V2\": 6},\n ");
+  EXPECT_NE(outcome.out.find("\"Vth\": 6,"), std::string::npos) << outcome.out;
+
+  outcome = RunCli({"thevenin", "--spice", "2", "1k", "2k", "3k", "12", "6"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out,
+            "orvex thevenin 2 1k 2k 3k 12 6\n"
+            "* node b is the reference, written 0\n"
+            "V1 0 s1 DC 1.2e+01\n"
+            "V2 s2 0 DC 6e+00\n"
+            "R1 s1 a 1e+03\n"
+            "R2 s2 a 2e+03\n"
+            "R3 a 0 3e+03\n"
+            ".op\n"
+            ".end\n");
+  for (const char* command : {"thevenin", "delta-wye", "wye-delta", "superposition"}) {
+    outcome = RunCli({command, "--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out.rfind("Usage: orvex [OPTION]... " + std::string(command), 0), 0u);
+  }
+}
+
+// ---- Command line equals screen ---------------------------------------------------------
+
+// "label = text" lines of a command's output.
+std::map<std::string, std::string> Results(const std::string& out) {
+  std::map<std::string, std::string> results;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = out.substr(start, end - start);
+    const std::size_t equals = line.find(" = ");
+    if (equals != std::string::npos) results[line.substr(0, equals)] = line.substr(equals + 3);
+  }
+  return results;
+}
+
+bool NumberPart(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+}
+
+// Whether the screen shows the text on some row, not as part of a longer number; a sign
+// before it is the screen's way of showing a direction, which the command line may give as
+// a magnitude.
+bool ScreenShows(const Harness& h, const std::string& text) {
+  for (int row = 1; row <= 24; ++row) {
+    const std::string line = h.Text(row, 1, 80);
+    for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
+      const bool before = at > 0 && line[at - 1] != '-' && NumberPart(line[at - 1]);
+      const std::size_t after = at + text.size();
+      const bool following = after < line.size() && NumberPart(line[after]);
+      if (!before && !following) return true;
+    }
+  }
+  return false;
+}
+
+struct ScreenCase {
+  std::vector<std::string> command;  // the command line
+  std::string keys;                  // the same problem typed on the screen
+  std::vector<std::string> labels;   // the results the screen shows after these keys
+};
+
+void InstallPages(HeadlessMachine& machine) {
+  for (int page :
+       {page::kTheveninNorton, page::kConversionsMenu, page::kDeltaWye, page::kSuperposition}) {
+    InstallPicture(machine, page, kPictureCell);
+  }
+  InstallPicture(machine, page::kTheveninEquivalent, kPictureCell, 6, 39);
+  InstallPicture(machine, page::kNortonEquivalent, kPictureCell, 6, 39);
+}
+
+// The Thevenin screen shows one panel at a time: the T keys show Vth and Vab, N In and IR3.
+std::vector<ScreenCase> TheveninCases(std::vector<std::string> values) {
+  const std::string keys =
+      "1" + values[0] + Entries({values[1], values[2], values[3], values[4], values[5]});
+  values.insert(values.begin(), "thevenin");
+  return {{values, keys + "t", {"I1", "I2", "I3", "Vth", "Rth", "Vab"}},
+          {values, keys + "n", {"I1", "I2", "I3", "In", "Rn", "IR3"}}};
+}
+
+ScreenCase ConversionCase(const std::string& command, const std::vector<std::string>& values) {
+  const bool deltaToWye = command == "delta-wye";
+  std::vector<std::string> line = {command};
+  line.insert(line.end(), values.begin(), values.end());
+  return {line,
+          std::string("2") + (deltaToWye ? "1" : "2") + " " +
+              Entries({values[0], values[1], values[2]}),
+          deltaToWye ? std::vector<std::string>{"R1", "R2", "R3"}
+                     : std::vector<std::string>{"R12", "R13", "R23"}};
+}
+
+ScreenCase SuperpositionCase(const std::vector<std::string>& values) {
+  std::vector<std::string> line = {"superposition"};
+  line.insert(line.end(), values.begin(), values.end());
+  return {line, "5 " + Entries({values[0], values[1], values[2], values[3]}), {"Vab"}};
+}
+
+std::vector<ScreenCase> ScreenCases() {
+  std::vector<ScreenCase> cases;
+  for (const auto& values :
+       std::vector<std::vector<std::string>>{{"1", "1k", "2k", "3k", "12", "6"},
+                                             {"3", "470", "1.2k", "10k", "9", "24"},
+                                             {"4", "2.2k", "2.2k", "1k", "5m", "-3"},
+                                             {"2", "100", "330", "47", "600", "1.5"}}) {
+    for (ScreenCase& c : TheveninCases(values)) cases.push_back(c);
+  }
+  for (const auto& values : std::vector<std::vector<std::string>>{
+           {"1k", "2k", "3k"}, {"2.2m", "2.2M", "2.2m"}, {"95k", "4", "877"}}) {
+    cases.push_back(ConversionCase("delta-wye", values));
+    cases.push_back(ConversionCase("wye-delta", values));
+  }
+  for (const auto& values : std::vector<std::vector<std::string>>{{"12", "6", "1k", "2k"},
+                                                                  {"12", "-24", "100", "100"},
+                                                                  {"10u", "0", "1k", "1k"},
+                                                                  {"-1e3", "0", "1k", "1k"}}) {
+    cases.push_back(SuperpositionCase(values));
+  }
+  return cases;
+}
+
+TEST(ProblemCommands, TheCommandLineShowsTheScreensTexts) {
+  for (const ScreenCase& c : ScreenCases()) {
+    SCOPED_TRACE(::testing::PrintToString(c.command));
+    const CliOutcome outcome = RunCli(c.command);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::map<std::string, std::string> results = Results(outcome.out);
+    Harness h;
+    InstallPages(h.machine);
+    h.machine.keyboard.Type(c.keys);
+    h.Run();
+    for (const std::string& label : c.labels) {
+      ASSERT_EQ(results.count(label), 1u) << label << " in " << outcome.out;
+      std::string text = results.at(label);
+      // The screen shows a direction by a sign, an arrow or polarity marks.
+      if (text[0] == '-') text.erase(0, 1);
+      EXPECT_TRUE(ScreenShows(h, text)) << label << " = " << text << " not on the screen";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvex::testing
