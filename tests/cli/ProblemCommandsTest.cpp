@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Harness.h"
+#include "circuit/NetlistReader.h"
+#include "circuit/TextbookCircuits.h"
 #include "cli/CliOutcome.h"
 #include "shell/PictureFiles.h"
 #include "solvers/SolverScenario.h"
@@ -241,6 +243,160 @@ TEST(ProblemCommands, TheCommandLineShowsTheScreensTexts) {
       // The screen shows a direction by a sign, an arrow or polarity marks.
       if (text[0] == '-') text.erase(0, 1);
       EXPECT_TRUE(ScreenShows(h, text)) << label << " = " << text << " not on the screen";
+    }
+  }
+}
+
+// ---- --spice solved again ------------------------------------------------------------------
+
+namespace spice {
+
+// The "name": number pairs of one JSON object that holds numbers (or objects whose first
+// member is a number) after `key`.
+std::map<std::string, double> JsonNumbers(const std::string& json, const std::string& key) {
+  std::map<std::string, double> values;
+  const std::size_t start = json.find("\"" + key + "\": {");
+  if (start == std::string::npos) return values;
+  // The object runs to its matching brace.
+  std::size_t end = json.find('{', start);
+  for (int depth = 0; end < json.size(); ++end) {
+    if (json[end] == '{') ++depth;
+    if (json[end] == '}' && --depth == 0) break;
+  }
+  const std::string part = json.substr(start + key.size() + 4, end - start - key.size() - 4);
+  static const std::regex kPair(R"re("([^"]+)": (?:\{"current": )?(-?[0-9.eE+-]+))re");
+  for (auto it = std::sregex_iterator(part.begin(), part.end(), kPair);
+       it != std::sregex_iterator(); ++it) {
+    values[(*it)[1]] = std::stod((*it)[2]);
+  }
+  return values;
+}
+
+std::filesystem::path WriteNetlist(const std::string& text) {
+  static int count = 0;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("orvex-spice-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".cir");
+  std::ofstream(path) << text;
+  return path;
+}
+
+// Node voltages as the circuit simulator prints them after .op: "name  value" lines.
+std::map<std::string, double> Ngspice(const std::filesystem::path& netlist) {
+  std::map<std::string, double> values;
+  std::FILE* pipe = ::popen(("ngspice -b " + netlist.string() + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return values;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    char name[256], rest[8];
+    double value = 0;
+    if (std::sscanf(line, " %255s %lf %7s", name, &value, rest) == 2) values[name] = value;
+  }
+  ::pclose(pipe);
+  return values;
+}
+
+bool HaveNgspice() {
+  return std::system("command -v ngspice >/dev/null 2>&1") == 0;
+}
+
+// How each result the command prints follows from the netlist's solution: a node voltage
+// (b and y are the references) or the current through an element, as a magnitude.
+struct FromSolution {
+  const char* result;
+  const char* node;     // or null
+  const char* element;  // or null
+};
+
+struct SpiceCase {
+  std::vector<std::string> command;
+  std::vector<FromSolution> results;
+};
+
+void ExpectClose(double expected, double actual, const std::string& what) {
+  EXPECT_NEAR(std::fabs(expected), std::fabs(actual), 2e-6 * std::fabs(expected) + 1e-12) << what;
+}
+
+}  // namespace spice
+
+TEST(ProblemCommands, SpiceNetlistsSolvedAgainGiveTheCommandsNumbers) {
+  using namespace spice;
+  const std::vector<FromSolution> thevenin = {{"I1", nullptr, "R1"},
+                                              {"I2", nullptr, "R2"},
+                                              {"I3", nullptr, "R3"},
+                                              {"Vab", "a", nullptr},
+                                              {"IR3", nullptr, "R3"}};
+  const std::vector<FromSolution> superposition = {{"Vab", "a", nullptr}};
+  const SpiceCase cases[] = {
+      {{"thevenin", "1", "1k", "2k", "3k", "12", "6"}, thevenin},
+      {{"thevenin", "2", "470", "1.2k", "10k", "9", "24"}, thevenin},
+      {{"thevenin", "3", "2.2k", "2.2k", "1k", "5m", "-3"}, thevenin},
+      {{"thevenin", "4", "100", "330", "47", "600", "1.5"}, thevenin},
+      {{"superposition", "12", "6", "1k", "2k"}, superposition},
+      {{"superposition", "-1.5", "250m", "4.7k", "33"}, superposition},
+  };
+  const bool ngspice = HaveNgspice();
+  for (const SpiceCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.command));
+    std::vector<std::string> args = c.command;
+    args.insert(args.begin() + 1, "--json");
+    const std::map<std::string, double> results = JsonNumbers(RunCli(args).out, "results");
+    args[1] = "--spice";
+    const std::filesystem::path file = WriteNetlist(RunCli(args).out);
+
+    const CliOutcome solved = RunCli({"solve", "--json", file.string()});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    const std::map<std::string, double> nodes = JsonNumbers(solved.out, "nodes");
+    const std::map<std::string, double> currents = JsonNumbers(solved.out, "elements");
+    for (const FromSolution& f : c.results) {
+      ASSERT_EQ(results.count(f.result), 1u) << f.result;
+      const auto& source = f.node ? nodes : currents;
+      const std::string name = f.node ? f.node : f.element;
+      ASSERT_EQ(source.count(name), 1u) << name << " in " << solved.out;
+      ExpectClose(results.at(f.result), source.at(name), f.result);
+    }
+    if (ngspice) {
+      const std::map<std::string, double> simulated = Ngspice(file);
+      for (const auto& [node, volts] : nodes) {
+        ASSERT_EQ(simulated.count(node), 1u) << node << ": ngspice gave no voltage";
+        EXPECT_NEAR(simulated.at(node), volts, 1e-6 * std::fabs(volts) + 1e-9) << node;
+      }
+    }
+    std::filesystem::remove(file);
+  }
+  if (!ngspice) {
+    GTEST_SKIP() << "ngspice is not installed (make deps installs it): the netlists were solved "
+                    "by orvex solve only";
+  }
+}
+
+// A conversion's netlist is the given network: read back, it measures between its terminals
+// what the network of the command's results measures.
+TEST(ProblemCommands, ConversionNetlistsMeasureAsTheirResults) {
+  using circuit::textbook::MeasureTerminals;
+  for (const std::vector<std::string>& values :
+       {std::vector<std::string>{"1k", "2k", "3k"}, {"95k", "4", "877"}, {"2.2m", "2.2M", "47"}}) {
+    for (const char* command : {"delta-wye", "wye-delta"}) {
+      SCOPED_TRACE(command + ::testing::PrintToString(values));
+      std::vector<std::string> args = {command, "--spice"};
+      args.insert(args.end(), values.begin(), values.end());
+      const circuit::Netlist read = circuit::ReadNetlist(RunCli(args).out, "spice");
+      // The reference, terminal 3, is written 0: copied into a network whose reference is 3.
+      circuit::Netlist given("3");
+      for (const circuit::Element& e : read.Elements()) {
+        given.Add(e.kind, e.name, read.NodeName(e.first), read.NodeName(e.second), e.value);
+      }
+      args[1] = "--json";
+      const std::map<std::string, double> r = spice::JsonNumbers(RunCli(args).out, "results");
+      const bool toWye = std::string(command) == "delta-wye";
+      const circuit::Netlist result =
+          toWye ? circuit::textbook::Wye(r.at("R1"), r.at("R2"), r.at("R3"))
+                : circuit::textbook::Delta(r.at("R12"), r.at("R13"), r.at("R23"));
+      const auto measured = MeasureTerminals(given);
+      const auto expected = MeasureTerminals(result);
+      spice::ExpectClose(expected.r12, measured.r12, "1-2");
+      spice::ExpectClose(expected.r13, measured.r13, "1-3");
+      spice::ExpectClose(expected.r23, measured.r23, "2-3");
     }
   }
 }
