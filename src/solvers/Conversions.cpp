@@ -6,6 +6,7 @@
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "screen/Boxes.h"
@@ -20,6 +21,9 @@ namespace orvex {
 namespace {
 
 constexpr int kMenuAttribute = 52;  // red on cyan
+
+// Room for a typed resistance's echo: a four-character entry, its unit and two blanks.
+constexpr int kEchoSlot = 7;
 
 struct InputPlace {
   const char* prompt;  // printed at (row, 34); the field opens at (row, 48)
@@ -172,7 +176,10 @@ void AskInputs(Program& p, const Conversion& c, ConversionProblem& v) {
     const InputPlace& place = c.inputs[i];
     p.Step([&] { PrintAt(p.screen, place.row, 34, 7, 0, place.prompt); });
     p.Step([&] { EnterResistance(p.console, v.texts[i], place.row, 48, 4, 15, 0, v.inputs[i]); });
-    p.Step([&] { EchoResistanceText(p.screen, v.texts[i], place.echoRow, place.echoCol); });
+    p.Step([&] {
+      PrintAt(p.screen, place.echoRow, place.echoCol, 15, 0, std::string(kEchoSlot, ' '));
+      EchoResistanceText(p.screen, v.texts[i], place.echoRow, place.echoCol);
+    });
   }
 }
 
@@ -184,14 +191,23 @@ void DrawSolutionsPanel(Program& p) {
   });
 }
 
+// A result in its nine-cell slot, or its marker when it has no value in this pass.
+void ShowResult(Screen& s, int row, int col, float ohms, const StepFailure& failure) {
+  if (failure.Failed()) {
+    ShowMarker(s, row, col, 12, 0, kResistanceTextWidth, failure.marker);
+  } else {
+    ShowResistanceInSlot(s, row, col, 12, ohms);
+  }
+}
+
 void ShowResults(Program& p, const Conversion& c, const ConversionProblem& v) {
   for (std::size_t i = 0; i < c.results.size(); ++i) {
     const ResultPlace& place = c.results[i];
     const int row = 16 + static_cast<int>(i);
     p.Step([&] { PrintAt(p.screen, row, place.labelCol, 15, 0, place.label); });
-    p.Step([&] { ShowResistanceInSlot(p.screen, row, place.panelCol, 12, v.results[i]); });
+    p.Step([&] { ShowResult(p.screen, row, place.panelCol, v.results[i], v.failures[i]); });
     p.Step([&] {
-      ShowResistanceInSlot(p.screen, place.pictureRow, place.pictureCol, 12, v.results[i]);
+      ShowResult(p.screen, place.pictureRow, place.pictureCol, v.results[i], v.failures[i]);
     });
   }
 }
@@ -207,8 +223,10 @@ Entry SolveConversion(Program& p, const Conversion& c, ConversionProblem& v) {
   return HandOver(p, c.problem, c.mainMenuReturn, Entry::kResultMenu4, 24);
 }
 
-// After the key prompt (or its help page): hints replaced, banner and box, then solve.
+// After the key prompt (or its help page), on a fresh run only: the fields open empty; hints
+// replaced, banner and box, then solve.
 Entry ConversionInput(Program& p, const Conversion& c, ConversionProblem& v) {
+  ClearConversionTexts(v);
   ReplaceHints(p);
   p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, Cp437FromUtf8(c.banner)); });
   p.Step([&] { DrawBox(p.screen, 9, 31, 19, 55, 2, 10, 8, c.title); });

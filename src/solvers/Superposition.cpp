@@ -6,6 +6,7 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
@@ -22,22 +23,34 @@ namespace {
 // Highest source voltage the screen accepts; no lower limit.
 constexpr float kMaxSourceVoltage = 600;
 
-// "+" over "-" when `positive`, otherwise "-" over "+", straight into the picture.
-void MarkPolarity(Screen& s, int upperRow, int lowerRow, int col, bool positive) {
-  FastPrint(s, positive ? "+" : "-", upperRow, col, 15);
-  FastPrint(s, positive ? "-" : "+", lowerRow, col, 15);
+// The source and result voltages in the picture: slots of eight cells, bright white.
+constexpr int kPictureSlot = kVoltageTextWidth;
+constexpr int kV1Col = 6;
+constexpr int kV2Col = 27;
+
+// The picture's own cell at (row, col), as a fresh run shows it.
+void RestorePictureCell(Program& p, int row, int col) {
+  Screen picture;
+  DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kSuperposition));
+  p.screen.Store((row - 1) * kCols + (col - 1), picture.At(row, col));
 }
 
-// As MarkPolarity, but a value of 0 leaves the picture's own cells.
-void MarkSignedValue(Screen& s, int upperRow, int lowerRow, int col, float value) {
-  if (value != 0) MarkPolarity(s, upperRow, lowerRow, col, value > 0);
+// "+" over "-" for a positive value, "-" over "+" for a negative one, straight into the
+// picture; a zero value has no polarity and the picture's own cells stand there.
+void MarkSignedValue(Program& p, int upperRow, int lowerRow, int col, float value) {
+  if (value == 0) {
+    RestorePictureCell(p, upperRow, col);
+    RestorePictureCell(p, lowerRow, col);
+    return;
+  }
+  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, 15);
+  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, 15);
 }
 
-// The magnitude through a template at a picture position, in bright white.
-void PrintMagnitude(Screen& s, int row, int col, std::string_view templ, float value) {
-  MoveCursor(s, row, col);
-  SetColours(s, 15, 0);
-  PrintUsing(s, templ, std::fabs(value));
+// A voltage drawn with marks is printed as its magnitude: the marks carry the sign.
+void PrintMagnitude(Screen& s, int row, int col, float value) {
+  PrintAt(s, row, col, 15, 0, std::string(kPictureSlot, ' '));
+  ShowVoltage(s, row, col, 15, 0, std::fabs(value), kPictureSlot);
 }
 
 // The prompt, then the field again until the value is at most the maximum.
@@ -48,11 +61,17 @@ void AskSource(Program& p, int row, std::string_view prompt, std::string& text, 
   } while (value > kMaxSourceVoltage);
 }
 
+// Room for a resistor's echo: a four-character entry, its unit and two blanks.
+constexpr int kEchoSlot = 7;
+
 void AskResistor(Program& p, int row, std::string_view prompt, std::string& text, float& value,
                  int echoCol) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   p.Step([&] { EnterResistance(p.console, text, row, 62, 4, 15, 0, value); });
-  p.Step([&] { EchoResistanceText(p.screen, text, 4, echoCol); });
+  p.Step([&] {
+    PrintAt(p.screen, 4, echoCol, 15, 0, std::string(kEchoSlot, ' '));
+    EchoResistanceText(p.screen, text, 4, echoCol);
+  });
 }
 
 void Divider(Program& p, int row) {
@@ -62,16 +81,27 @@ void Divider(Program& p, int row) {
 // The result line's room, up to the data-entry box's right border.
 constexpr int kResultSlot = 76 - 56 + 1;
 
+// |Vab| with its marks in the picture and the signed Vab in the data-entry box; when Vab has
+// no value in this pass, its marker in both slots and no marks.
 void ShowResult(Program& p, const SuperpositionProblem& m) {
   Screen& s = p.screen;
+  const StepFailure& failure = m.vabFailure;
   p.Step([&] {
-    ShowVoltage(s, 9, 16, 15, 0, std::fabs(m.vab));
-    MarkSignedValue(s, 8, 10, 18, m.vab);
+    if (failure.Failed()) {
+      ShowMarker(s, 9, 16, 15, 0, kPictureSlot, failure.marker);
+    } else {
+      PrintMagnitude(s, 9, 16, m.vab);
+    }
+    MarkSignedValue(p, 8, 10, 18, failure.Failed() ? 0.0f : m.vab);
   });
   p.Step([&] {
     PrintAt(s, 16, 43, 7, 0, "Voltage Vab =");
-    PrintAt(s, 16, 56, 12, 0, std::string(kResultSlot, ' '));
-    ShowVoltage(s, 16, 56, 12, 0, m.vab, kResultSlot);
+    if (failure.Failed()) {
+      ShowMarker(s, 16, 56, 12, 0, kResultSlot, failure.marker);
+    } else {
+      PrintAt(s, 16, 56, 12, 0, std::string(kResultSlot, ' '));
+      ShowVoltage(s, 16, 56, 12, 0, m.vab, kResultSlot);
+    }
   });
 }
 
@@ -92,12 +122,16 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
             "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
   });
   AskSource(p, 8, "Source Voltage No. 1 = ± "_cp, m.v1Text, m.v1);
-  p.Step([&] { PrintMagnitude(s, 11, 6, "###V", m.v1); });
-  p.Step([&] { MarkPolarity(s, 10, 12, 6, m.v1 > 0); });
+  p.Step([&] { PrintMagnitude(s, 11, kV1Col, m.v1); });
+  p.Step([&] {
+    // A zero V1 is marked like a negative one.
+    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, 15);
+    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, 15);
+  });
   Divider(p, 9);
   AskSource(p, 10, "Source Voltage No. 2 = ± "_cp, m.v2Text, m.v2);
-  p.Step([&] { PrintMagnitude(s, 11, 31, "###V", m.v2); });
-  p.Step([&] { MarkSignedValue(s, 10, 12, 31, m.v2); });
+  p.Step([&] { PrintMagnitude(s, 11, kV2Col, m.v2); });
+  p.Step([&] { MarkSignedValue(p, 10, 12, 31, m.v2); });
   Divider(p, 11);
   AskResistor(p, 12, "Resistor No. 1 = ", m.r1Text, m.r1, 10);
   Divider(p, 13);
@@ -108,7 +142,9 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   return HandOver(p, Problem::kSuperposition, Entry::kMainMenuC, Entry::kResultMenu3);
 }
 
+// Only a fresh run comes here (from the picture or its help page): its fields open empty.
 Entry SuperpositionDataEntry(Program& p, SuperpositionProblem& m) {
+  ClearSuperpositionTexts(m);
   ReplaceHints(p);
   p.Step([&] { DrawBox(p.screen, 7, 39, 17, 77, 2, 10, 0, "[ Data Entry ]"); });
   p.Step([&] { SetColours(p.screen, 7, 0); });

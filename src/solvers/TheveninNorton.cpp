@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kFieldCol = 67;
 constexpr int kFieldWidth = 4;
+// The room the picture leaves for each echo of a typed value.
+constexpr int kEchoWidth = 7;
 
 // ---- The picture and the polarity box --------------------------------------------------
 
@@ -47,6 +49,11 @@ constexpr std::array<PolarityCase, 4> kPolarityCases = {{
 void ShowPicture(Program& p) {
   p.Step([&] { Dazzle(p.console, 2, 1, p.blankScreen); });
   p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(page::kTheveninNorton)); });
+  // The picture's legend names electron flow; the other convention replaces it.
+  if (ArrowsReversed(ConventionOf(p))) {
+    p.Step(
+        [&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current (+ to -)"); });
+  }
   p.Step([&] { ShowHelpHint(p.screen); });
 }
 
@@ -95,6 +102,7 @@ struct ResistanceInput {
 void EnterResistanceInput(Program& p, const ResistanceInput& in, std::string& text, float& value) {
   p.Step([&] { PrintAt(p.screen, in.row, 50, 7, 0, in.prompt); });
   p.Step([&] { EnterResistance(p.console, text, in.row, kFieldCol, kFieldWidth, 15, 0, value); });
+  RestorePictureCells(p, in.echoRow, in.echoCol, kEchoWidth);
   p.Step([&] { EchoResistanceText(p.screen, text, in.echoRow, in.echoCol); });
 }
 
@@ -112,6 +120,7 @@ void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
+  RestorePictureCells(p, 11, col, kEchoWidth);
   p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, SourceEchoText(text) + "  "); });
 }
 
@@ -153,7 +162,13 @@ Entry TheveninPolarity(Program& p, TheveninNortonProblem& v) {
 }
 
 Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
-  p.Step([&] { v.repeating = false; });
+  // A fresh entry starts from empty fields; a repeat keeps the texts to edit.
+  p.Step([&] {
+    v.repeating = false;
+    for (std::string* text : {&v.r1Text, &v.r2Text, &v.r3Text, &v.v1Text, &v.v2Text}) {
+      text->clear();
+    }
+  });
   ShowPicture(p);
   ShowPolarityBox(p);
   return TheveninPolarity(p, v);

@@ -7,6 +7,7 @@
 #include "core/Real.h"
 #include "effects/Tunes.h"
 #include "problems/TheveninNortonProblem.h"
+#include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Buffers.h"
@@ -18,16 +19,43 @@
 namespace orvex {
 namespace {
 
+constexpr char kRight = 26, kLeft = 27, kUp = 24, kDown = 25;
+
 // ---- Currents, signs and arrows in the picture -----------------------------------------
 
-// The slot is the room the picture leaves for the text.
-void ShowCurrentOf(Program& p, int row, int col, int fg, float current,
-                   int slotWidth = kCurrentTextWidth) {
-  p.Step([&] { ShowCurrentInSlot(p.screen, row, col, fg, slotWidth, current); });
+using R = TheveninResult;
+
+// A result in its slot: the number (its magnitude where the picture shows the direction),
+// or a marker when it could not be computed in this pass.
+void ShowCurrentResult(Program& p, const TheveninNortonProblem& v, R result, int row, int col,
+                       int fg) {
+  p.Step([&] {
+    if (v.Computed(result)) {
+      ShowCurrentInSlot(p.screen, row, col, fg, kCurrentTextWidth, std::fabs(v.Value(result)));
+    } else {
+      ShowMarker(p.screen, row, col, fg, 0, kCurrentTextWidth, kNoValueMarker);
+    }
+  });
 }
 
-void ShowVoltageLeftOf(Program& p, int row, int col, int fg, float voltage) {
-  p.Step([&] { ShowVoltageLeft(p.screen, row, col, fg, 0, voltage); });
+void ShowVoltageResult(Program& p, const TheveninNortonProblem& v, R result, int row, int col) {
+  p.Step([&] {
+    if (v.Computed(result)) {
+      ShowVoltageLeft(p.screen, row, col, 12, 0, std::fabs(v.Value(result)));
+    } else {
+      ShowMarker(p.screen, row, col, 12, 0, kVoltageLeftTextWidth, kNoValueMarker);
+    }
+  });
+}
+
+void ShowResistanceResult(Program& p, const TheveninNortonProblem& v, int row, int col) {
+  p.Step([&] {
+    if (v.Computed(R::kRth)) {
+      ShowResistance(p.screen, row, col, 12, 0, v.rth);
+    } else {
+      ShowMarker(p.screen, row, col, 12, 0, kResistanceTextWidth, kNoValueMarker);
+    }
+  });
 }
 
 // The signs at the outer ends of the sources in columns 11, 16, 30 and 35 of row 12.
@@ -64,37 +92,22 @@ constexpr std::array<ArrowRule, 10> kArrowRules = {{
     {Polarity::kOpposingPlusPlus, 0, 2, 1, ArrowPattern::kD},
 }};
 
-constexpr char kRight = 26, kLeft = 27, kUp = 24, kDown = 25;
+// The cells of the arrows over R1, over R2 and beside R3.
+constexpr std::array<std::array<int, 2>, 3> kArrowCells = {{{5, 14}, {5, 32}, {9, 21}}};
 
-// The glyphs at (5, 14) over R1, (5, 32) over R2 and (9, 21) beside R3.
-std::array<char, 3> ArrowGlyphs(ArrowPattern pattern) {
-  switch (pattern) {
-    case ArrowPattern::kA:
-      return {kRight, kRight, kDown};
-    case ArrowPattern::kB:
-      return {kLeft, kLeft, kDown};
-    case ArrowPattern::kC:
-      return {kRight, kRight, kUp};
-    case ArrowPattern::kD:
-      return {kLeft, kLeft, kUp};
-    case ArrowPattern::kE:
-      return {kRight, kLeft, kDown};
-    case ArrowPattern::kF:
-      return {kLeft, kRight, kUp};
-  }
-  return {kRight, kRight, kDown};
-}
-
-// Blinking light green arrows; when no pattern applies the arrows already there stay.
+// Blinking light green arrows beside the currents that flow; the cell of a current that is
+// zero or could not be computed shows the picture as drawn.
 void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
   constexpr int kArrowAttribute = 138;
-  constexpr std::array<std::array<int, 2>, 3> kCells = {{{5, 14}, {5, 32}, {9, 21}}};
-  const auto pattern = SelectArrowPattern(v.polarity, v.i1, v.i2, v.i3);
-  if (!pattern) return;
-  const std::array<char, 3> glyphs = ArrowGlyphs(*pattern);
-  for (std::size_t i = 0; i < kCells.size(); ++i) {
-    const std::string glyph(1, glyphs[i]);
-    p.Step([&] { FastPrint(p.screen, glyph, kCells[i][0], kCells[i][1], kArrowAttribute); });
+  const std::array<char, 3> glyphs = BranchArrows(v, ConventionOf(p));
+  for (std::size_t i = 0; i < kArrowCells.size(); ++i) {
+    const auto [row, col] = kArrowCells[i];
+    if (glyphs[i] == 0) {
+      RestorePictureCells(p, row, col, 1);
+    } else {
+      const std::string glyph(1, glyphs[i]);
+      p.Step([&] { FastPrint(p.screen, glyph, row, col, kArrowAttribute); });
+    }
   }
 }
 
@@ -126,36 +139,129 @@ void EchoLoad(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { EchoResistanceText(p.screen, v.r3Text, 18, 33); });
 }
 
+// The Norton source's arrow points the way its current drives into a.
+void ShowNortonArrow(Program& p, const TheveninNortonProblem& v) {
+  const std::string arrow(1, v.Computed(R::kIn) && v.in < 0 ? kDown : kUp);
+  p.Step([&] { PrintAt(p.screen, 17, 4, 11, 0, arrow); });
+}
+
+// The Thevenin source's + mark stands at the end towards a when a is above b.
+void ShowTheveninPolarity(Program& p, const TheveninNortonProblem& v) {
+  const bool aBelowB = v.Computed(R::kVth) && v.vth < 0;
+  p.Step([&] { PrintAt(p.screen, 16, 6, 15, 0, aBelowB ? "-" : "+"); });
+  p.Step([&] { PrintAt(p.screen, 19, 6, 15, 0, aBelowB ? "+" : "-"); });
+}
+
 void NortonPanel(Program& p, TheveninNortonProblem& v) {
-  static const std::string kBanner =
-      "    Rn=(R1∙R2)÷(R1+R2)    ▌   In=(V1÷R1)+(V2÷R2)   ▌   IR3=(Rn÷R3+Rn)∙In   "_cp;
-  ShowBanner(p, kBanner);
+  ShowBanner(p, NortonBanner(v.polarity));
   p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(19, ' ')); });
+  p.Step([&] { PrintAt(p.screen, 18, 67, 7, 0, "[N]orton"); });
   p.Step([&] { PrintAt(p.screen, 18, 68, 12, 0, "N"); });
   DrawEquivalentPicture(p, page::kNortonEquivalent);
   SolveNortonPanel(v, ScreenFormula(p));
-  ShowCurrentOf(p, 19, 5, 12, v.in);
-  p.Step([&] { ShowResistance(p.screen, 18, 18, 12, 0, v.rth); });
+  ShowNortonArrow(p, v);
+  ShowCurrentResult(p, v, R::kIn, 19, 5, 12);
+  ShowResistanceResult(p, v, 18, 18);
   EchoLoad(p, v);
-  ShowCurrentOf(p, 19, 32, 12, v.ir3);
+  ShowCurrentResult(p, v, R::kIR3, 19, 32, 12);
 }
 
 void TheveninPanel(Program& p, TheveninNortonProblem& v) {
-  static const std::string kBanner =
-      " Vth=V1∙(R2÷R1+R2)+V2∙(R1÷R1+R2)▐ Rth=(R1∙R2)÷(R1+R2) ▌ Vab=R3÷(R3+Rth)∙Vth "_cp;
-  ShowBanner(p, kBanner);
+  ShowBanner(p, TheveninBanner(v.polarity));
   p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(8, ' ')); });
+  p.Step([&] { PrintAt(p.screen, 18, 55, 7, 0, "[ ]hevenin"); });
   p.Step([&] { PrintAt(p.screen, 18, 67, 12, 0, std::string(8, ' ')); });
   p.Step([&] { PrintAt(p.screen, 18, 56, 12, 0, "T"); });
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
-  ShowVoltageLeftOf(p, 18, 6, 12, v.vth);
-  p.Step([&] { ShowResistance(p.screen, 17, 15, 12, 0, v.rth); });
   SolveTheveninPanel(v, ScreenFormula(p));
-  ShowVoltageLeftOf(p, 19, 33, 12, v.vab);
+  ShowTheveninPolarity(p, v);
+  ShowVoltageResult(p, v, R::kVth, 18, 6);
+  ShowResistanceResult(p, v, 17, 15);
+  ShowVoltageResult(p, v, R::kVab, 19, 33);
   EchoLoad(p, v);
 }
 
+// The terms of a sum written with the signs of the case: "A+B", "A-B", "B-A" or "-(A+B)".
+std::string SignedSum(bool firstPlus, bool secondPlus, const std::string& first,
+                      const std::string& second, bool grouped) {
+  if (firstPlus && secondPlus)
+    return grouped ? "(" + first + "+" + second + ")" : first + "+" + second;
+  if (firstPlus) return grouped ? "(" + first + "-" + second + ")" : first + "-" + second;
+  if (secondPlus) return grouped ? "(" + second + "-" + first + ")" : second + "-" + first;
+  return "-(" + first + "+" + second + ")";
+}
+
+// The text centred in `width` cells.
+std::string Centred(const std::string& text, std::size_t width) {
+  const std::size_t cells = DecodeUtf8(text).size();
+  if (cells >= width) return text;
+  const std::size_t left = (width - cells) / 2;
+  return std::string(left, ' ') + text + std::string(width - cells - left, ' ');
+}
+
 }  // namespace
+
+void RestorePictureCells(Program& p, int row, int col, int width) {
+  p.Step([&] {
+    Screen picture;
+    DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kTheveninNorton));
+    for (int c = col; c < col + width; ++c) {
+      p.screen.Store((row - 1) * kCols + (c - 1), picture.At(row, c));
+    }
+  });
+}
+
+std::string TheveninBanner(Polarity polarity) {
+  const std::string vth =
+      "Vth=" +
+      SignedSum(V1PlusTowardsR1(polarity), V2PlusTowardsR2(polarity), "V1∙R2", "V2∙R1", true) +
+      "÷(R1+R2)";
+  return Cp437FromUtf8(Centred(vth, 28) + "▐" + Centred("Rth=R1∙R2÷(R1+R2)", 21) + "▌" +
+                       Centred("Vab=R3÷(R3+Rth)∙Vth", 25));
+}
+
+std::string NortonBanner(Polarity polarity) {
+  const std::string in = "In=" + SignedSum(V1PlusTowardsR1(polarity), V2PlusTowardsR2(polarity),
+                                           "V1÷R1", "V2÷R2", false);
+  return Cp437FromUtf8(Centred("Rn=R1∙R2÷(R1+R2)", 24) + "▌" + Centred(in, 25) + "▌" +
+                       Centred("IR3=Rn÷(Rn+R3)∙In", 25));
+}
+
+CurrentConvention ConventionOf(const Program& p) {
+  return p.options.conventional ? CurrentConvention::kConventional
+                                : CurrentConvention::kElectronFlow;
+}
+
+std::array<char, 3> BranchArrows(const TheveninNortonProblem& v, CurrentConvention convention) {
+  // Conventional current of a positive I1 runs right through R1 (from V1 to a), of a positive
+  // I2 left through R2 (from V2 to a), of a positive I3 down through R3 (from a to b);
+  // electrons flow the other way.
+  const bool reversed = !ArrowsReversed(convention);
+  auto arrow = [&](R result, char positive, char negative) -> char {
+    const float current = v.Value(result);
+    if (!v.Computed(result) || current == 0) return 0;
+    return (current > 0) != reversed ? positive : negative;
+  };
+  return {arrow(R::kI1, kRight, kLeft), arrow(R::kI2, kLeft, kRight), arrow(R::kI3, kDown, kUp)};
+}
+
+std::array<char, 3> ArrowGlyphs(ArrowPattern pattern) {
+  switch (pattern) {
+    case ArrowPattern::kA:
+      return {kRight, kRight, kDown};
+    case ArrowPattern::kB:
+      return {kLeft, kLeft, kDown};
+    case ArrowPattern::kC:
+      return {kRight, kRight, kUp};
+    case ArrowPattern::kD:
+      return {kLeft, kLeft, kUp};
+    case ArrowPattern::kE:
+      return {kRight, kLeft, kDown};
+    case ArrowPattern::kF:
+      return {kLeft, kRight, kUp};
+  }
+  return {kRight, kRight, kDown};
+}
 
 std::optional<ArrowPattern> SelectArrowPattern(Polarity polarity, float i1, float i2, float i3) {
   const std::array<float, 3> current = {i1, i2, i3};
@@ -169,20 +275,22 @@ std::optional<ArrowPattern> SelectArrowPattern(Polarity polarity, float i1, floa
   return std::nullopt;
 }
 
-Entry TheveninSolutions(Program& p, TheveninNortonProblem& v) {
-  SolveBranchCurrents(v, ScreenFormula(p));
-  // The branch currents get the whole room up to the next wire of the picture: a negative
-  // current's nA text is wider than the usual eight cells.
-  ShowCurrentOf(p, 7, 10, 15, v.i1, 22 - 10 + 1);
-  ShowCurrentOf(p, 7, 28, 15, v.i2, 37 - 28 + 1);
-  ShowCurrentOf(p, 10, 24, 15, v.i3, 37 - 24 + 1);
-  ShowSourceSigns(p, v.polarity);
-  ShowCurrentArrows(p, v);
-  if (ReadEquivalentChoice(p) == Equivalent::kNorton) {
+void ShowEquivalent(Program& p, TheveninNortonProblem& v, bool norton) {
+  if (norton) {
     NortonPanel(p, v);
   } else {
     TheveninPanel(p, v);
   }
+}
+
+Entry TheveninSolutions(Program& p, TheveninNortonProblem& v) {
+  SolveBranchCurrents(v, ScreenFormula(p));
+  ShowCurrentResult(p, v, R::kI1, 7, 10, 15);
+  ShowCurrentResult(p, v, R::kI2, 7, 28, 15);
+  ShowCurrentResult(p, v, R::kI3, 10, 24, 15);
+  ShowSourceSigns(p, v.polarity);
+  ShowCurrentArrows(p, v);
+  ShowEquivalent(p, v, ReadEquivalentChoice(p) == Equivalent::kNorton);
   return HandOver(p, Problem::kTheveninNorton, Entry::kMainMenuB, Entry::kResultMenu3, 24);
 }
 

@@ -242,8 +242,8 @@ TEST(Conversion, WorkedExamplesFillPanelAndPicture) {
 }
 
 // A failed division shows the error line once per failed formula, waits a second for each,
-// and leaves its result as it was: 0 before any run, else the previous run's value.
-TEST(Conversion, FailedFormulasReportAndKeepTheirResults) {
+// and shows a marker in the result's slots, never a number of an earlier run.
+TEST(Conversion, FailedFormulasReportAndShowMarkersInsteadOfEarlierResults) {
   struct Case {
     const char* name;
     std::string menuKey;
@@ -260,19 +260,20 @@ TEST(Conversion, FailedFormulasReportAndKeepTheirResults) {
        Entry::kDeltaToWyeRepeat,
        "00\r0k\r00\r",
        3,
-       {{16, 41, "   0.000Ω", kPanelAttr},
-        {17, 41, "   0.000Ω", kPanelAttr},
-        {18, 41, "   0.000Ω", kPanelAttr}}},
+       {{16, 41, "---      ", kPanelAttr},
+        {17, 41, "---      ", kPanelAttr},
+        {18, 41, "---      ", kPanelAttr},
+        {8, 54, "---      ", kPanelAttr}}},
       {"zero wye after 1k/2k/3k",
        "2",
        "1k\r2k\r3k\r",
        Entry::kWyeToDeltaRepeat,
        "1k\r2k\r00\r",
        1,
-       {{16, 42, "  3.666kΩ", kPanelAttr},  // kept from the earlier run
+       {{16, 42, "open     ", kPanelAttr},  // R12 across from the zero arm, not 3.666kΩ
         {17, 42, "  1.000kΩ", kPanelAttr},
         {18, 42, "  2.000kΩ", kPanelAttr},
-        {8, 12, "  3.666kΩ", kPanelAttr}}},
+        {8, 12, "open     ", kPanelAttr}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

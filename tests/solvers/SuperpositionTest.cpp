@@ -24,9 +24,9 @@ std::string Marks(const Harness& h, int upperRow, int lowerRow, int col) {
 }
 
 struct Picture {
-  const char* v1;  // │V1│ from (11, 6)
+  const char* v1;  // │V1│ from (11, 6), eight cells
   const char* v1Marks;
-  const char* v2;  // │V2│ from (11, 31)
+  const char* v2;  // │V2│ from (11, 27), eight cells
   const char* v2Marks;
   const char* vab;  // │Vab│ from (9, 16)
   const char* vabMarks;
@@ -34,9 +34,9 @@ struct Picture {
 };
 
 void ExpectPicture(const Harness& h, const Picture& p) {
-  EXPECT_EQ(h.Text(11, 6, static_cast<int>(std::string(p.v1).size())), p.v1);
+  EXPECT_EQ(h.Text(11, 6, 8), p.v1);
   EXPECT_EQ(Marks(h, 10, 12, 6), p.v1Marks);
-  EXPECT_EQ(h.Text(11, 31, 4), p.v2);
+  EXPECT_EQ(h.Text(11, 27, 8), p.v2);
   EXPECT_EQ(Marks(h, 10, 12, 31), p.v2Marks);
   EXPECT_EQ(h.Text(9, 16, 8), p.vab);
   EXPECT_EQ(Marks(h, 8, 10, 18), p.vabMarks);
@@ -53,22 +53,22 @@ TEST(Superposition, WorkedExamplesShowMagnitudesMarksAndSignedResult) {
   const Example kExamples[] = {
       {"two positive sources",
        {"12", "6", "1k", "2k"},
-       {" 12V", "+-", "  6V", "+-", "  10.00V", "+-", "  10.00V       "}},
+       {"  12.00V", "+-", "   6.00V", "+-", "  10.00V", "+-", "  10.00V       "}},
       {"negative second source",
        {"12", "-24", "100", "100"},
-       {" 12V", "+-", " 24V", "-+", "   6.00V", "-+", "  -6.00V       "}},
+       {"  12.00V", "+-", "  24.00V", "-+", "   6.00V", "-+", "  -6.00V       "}},
       {"second source zero keeps the picture's marks",
        {"1", "0", "1k", "1k"},
-       {"  1V", "+-", "  0V", "░░", "500.00mV", "+-", "500.00mV       "}},
+       {"   1.00V", "+-", "  0.00nV", "░░", "500.00mV", "+-", "500.00mV       "}},
       {"both sources zero",
        {"0", "0", "1k", "1k"},
-       {"  0V", "-+", "  0V", "░░", "  0.00nV", "░░", "  0.00nV       "}},
-      {"microvolts read in microvolts",
+       {"  0.00nV", "-+", "  0.00nV", "░░", "  0.00nV", "░░", "  0.00nV       "}},
+      {"microvolt sources and results read in microvolts",
        {"10u", "0", "1k", "1k"},
-       {"  0V", "+-", "  0V", "░░", "  5.00µV", "+-", "  5.00µV       "}},
-      {"too wide for its template",
+       {" 10.00µV", "+-", "  0.00nV", "░░", "  5.00µV", "+-", "  5.00µV       "}},
+      {"a thousand volts fits its slot",
        {"-1e3", "0", "1k", "1k"},
-       {"%1000V", "-+", "  0V", "░░", " 500.00V", "-+", "-500.00V       "}},
+       {"1000.00V", "-+", "  0.00nV", "░░", " 500.00V", "-+", "-500.00V       "}},
   };
   for (const Example& example : kExamples) {
     SCOPED_TRACE(example.name);
@@ -95,7 +95,7 @@ TEST(Superposition, SourcesAboveSixHundredVoltsAreAskedAgain) {
   Harness h;
   SolveSuperposition(h, Entries({"601", "600", "601", "500", "1k", "1k"}));
   h.Run();
-  ExpectPicture(h, {"600V", "+-", "500V", "+-", " 550.00V", "+-", " 550.00V       "});
+  ExpectPicture(h, {" 600.00V", "+-", " 500.00V", "+-", " 550.00V", "+-", " 550.00V       "});
 }
 
 TEST(Superposition, EchoesResistorsIntoThePicture) {
@@ -139,7 +139,8 @@ TEST(Superposition, HandsOverToTheThreeChoiceMenu) {
   EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
 }
 
-// Both partial voltages fail and keep the previous run's values; Vab is their sum.
+// Both partial voltages fail: Vab has no value and shows a marker, without marks, instead
+// of the previous run's 10 V.
 TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
@@ -147,7 +148,7 @@ TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
   ErrorLineCounter errors(h.program.screen);
   h.Run();
   EXPECT_EQ(errors.count, 2);
-  ExpectPicture(h, {"  5V", "+-", "  5V", "+-", "  10.00V", "+-", "  10.00V       "});
+  ExpectPicture(h, {"   5.00V", "+-", "   5.00V", "+-", "---     ", "░░", "---            "});
   EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
 }
 
@@ -157,21 +158,22 @@ TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
   h.machine.keyboard.Type("r" + Entries({"5"}));
   h.Run();  // stops while V2 is asked for
   EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
-  EXPECT_EQ(h.Text(11, 6, 4), "  5V");
+  EXPECT_EQ(h.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
-  EXPECT_EQ(h.Text(11, 31, 4), " 24V");
+  EXPECT_EQ(h.Text(11, 27, 8), "  24.00V");
   EXPECT_EQ(h.Text(9, 16, 8), "   6.00V");
   EXPECT_EQ(h.Text(16, 56, 15), "  -6.00V       ");
   EXPECT_EQ(h.Text(4, 10, 6), "100Ω  ");
 }
 
-// A zero V2 or Vab writes no marks, so the previous run's marks stay; a zero V1 does.
+// A zero V2 or Vab has no polarity: the picture's own cells come back, as a fresh run shows
+// them, instead of the previous run's marks; a zero V1 is marked like a negative one.
 TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
   h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
   h.Run();
-  ExpectPicture(h, {"  0V", "-+", "  0V", "+-", "  0.00nV", "+-", "  0.00nV       "});
+  ExpectPicture(h, {"  0.00nV", "-+", "  0.00nV", "░░", "  0.00nV", "░░", "  0.00nV       "});
 }
 
 // The help page stops the clock; data entry switches it on before the first field opens.
@@ -189,6 +191,35 @@ TEST(Superposition, HelpPageComesBackToDataEntry) {
                   EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
                   EXPECT_EQ(h.Text(16, 56, 15), "  10.00V       ");
                 });
+}
+
+// Cases a student met off the textbook path: small sources read in their own units, and a
+// repeat with shorter texts leaves nothing of the earlier ones beside them.
+TEST(Superposition, SmallSourcesAndShorterRepeatsReadRight) {
+  const std::string first = Entries({"250m", "-5u", "-1e9", "47k"});
+  Harness h;
+  SolveSuperposition(h, first);
+  h.Run();
+  EXPECT_EQ(h.Text(11, 6, 8), "250.00mV");  // not "0V"
+  EXPECT_EQ(h.Text(11, 27, 8), "  5.00µV");
+  EXPECT_EQ(Marks(h, 10, 12, 31), "-+");
+  EXPECT_EQ(h.Text(4, 10, 7), "-1e9Ω  ");
+
+  Harness repeated;
+  SolveSuperposition(repeated, first + "r" +
+                                   Entries({"\x1b"
+                                            "5",
+                                            "\x1b"
+                                            "5",
+                                            "\x1b"
+                                            "1",
+                                            "\x1b"
+                                            "1"}));
+  repeated.Run();
+  EXPECT_EQ(repeated.Text(4, 10, 7), "1Ω     ");
+  EXPECT_EQ(repeated.Text(4, 27, 7), "1Ω     ");
+  EXPECT_EQ(repeated.Text(11, 6, 8), "   5.00V");
+  EXPECT_EQ(repeated.Text(16, 56, 21), "   5.00V             ");
 }
 
 }  // namespace

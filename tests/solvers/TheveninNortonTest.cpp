@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +20,11 @@ namespace {
 const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 const std::string kThreeChoiceMenu =
     "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ";
+// The banners of case 1 (V1 raises a, V2 lowers it), with the grouping written out.
 const std::string kTheveninBanner =
-    " Vth=V1∙(R2÷R1+R2)+V2∙(R1÷R1+R2)▐ Rth=(R1∙R2)÷(R1+R2) ▌ Vab=R3÷(R3+Rth)∙Vth ";
+    " Vth=(V1∙R2-V2∙R1)÷(R1+R2)  ▐  Rth=R1∙R2÷(R1+R2)  ▌   Vab=R3÷(R3+Rth)∙Vth   ";
 const std::string kNortonBanner =
-    "    Rn=(R1∙R2)÷(R1+R2)    ▌   In=(V1÷R1)+(V2÷R2)   ▌   IR3=(Rn÷R3+Rn)∙In   ";
+    "    Rn=R1∙R2÷(R1+R2)    ▌     In=V1÷R1-V2÷R2      ▌    IR3=Rn÷(Rn+R3)∙In   ";
 const std::string kDoubleLine = [] {
   std::string line;
   for (int i = 0; i < 25; ++i) line += "═";
@@ -103,9 +105,26 @@ void ExpectArrows(const Harness& h, const Arrows& arrows) {
   }
 }
 
-void ExpectNoArrows(const Harness& h) {
-  for (auto [row, col] : {std::pair{5, 14}, {5, 32}, {9, 21}}) {
-    EXPECT_NE(h.Attr(row, col), kArrowAttr) << row << "," << col;
+// Arrows where a glyph is given; the picture's own cell where it is empty.
+void ExpectArrowsOrPicture(const Harness& h, const Arrows& arrows) {
+  const std::array<std::string, 3> glyphs = {arrows.r1, arrows.r2, arrows.r3};
+  const std::array<std::pair<int, int>, 3> cells = {{{5, 14}, {5, 32}, {9, 21}}};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto [row, col] = cells[i];
+    if (glyphs[i].empty()) {
+      EXPECT_EQ(h.program.screen.At(row, col), kPictureCell) << row << "," << col;
+    } else {
+      EXPECT_EQ(h.Text(row, col, 1), glyphs[i]) << row << "," << col;
+      EXPECT_EQ(h.Attr(row, col), kArrowAttr) << row << "," << col;
+    }
+  }
+}
+
+// The signed currents, to single precision.
+void ExpectAmperes(const TheveninNortonProblem& v, const std::array<float, 3>& amperes) {
+  const std::array<float, 3> actual = {v.i1, v.i2, v.i3};
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i], amperes[i], 1e-6 * std::fabs(amperes[i]) + 1e-12) << "I" << i + 1;
   }
 }
 
@@ -291,12 +310,11 @@ TEST(TheveninNorton, AidingCaseOneGivesBranchCurrentsArrowsDAndTheTheveninPanel)
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "t");
   EXPECT_FALSE(h.Run());  // waits in the result menu
   const TheveninNortonProblem& v = Values(h);
-  EXPECT_EQ(v.i1, 0.0083333f);  // rounded to 7 decimal places
-  EXPECT_EQ(v.i2, 0.0066667f);
-  EXPECT_EQ(v.i3, 0.0016667f);
+  // Signed: I2 flows from a into V2's branch.
+  ExpectAmperes(v, {0.025f / 3, -0.02f / 3, 0.005f / 3});
   EXPECT_EQ(v.vth, 2.5f);
   EXPECT_EQ(v.rth, 500.0f);
-  EXPECT_FLOAT_EQ(v.vab, 1.6667f);
+  EXPECT_FLOAT_EQ(v.vab, 5.0f / 3);
 
   ExpectCurrents(h, " 8.333mA", " 6.666mA", " 1.666mA");
   ExpectSigns(h, "+-+-");
@@ -324,7 +342,7 @@ TEST(TheveninNorton, AidingCaseOneNortonPanel) {
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
   EXPECT_FALSE(h.Run());
   EXPECT_EQ(Values(h).in, 0.005f);
-  EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);
+  EXPECT_FLOAT_EQ(Values(h).ir3, 0.005f / 3);
 
   ExpectText(h, 21, 3, kNortonBanner, AttributeOf(0, 6));
   ExpectEquivalentPicture(h, kNortonCell);
@@ -340,26 +358,29 @@ TEST(TheveninNorton, AidingCaseOneNortonPanel) {
 TEST(TheveninNorton, OpposingCaseThreeVoltageWithEitherSourceLarger) {
   struct Case {
     std::string v1, v2;
-    float i1, i2, i3;
+    std::array<float, 3> amperes;
     std::string shownI1, shownI2;
+    Arrows arrows;  // none beside the zero current
   };
+  // Both sources pull a below b: 7.5 V with either source larger.
   const Case cases[] = {
-      {"10", "5", 0.005f, 0, 0.005f, " 5mA", " 0nA"},  // Vth = |V1 - t|
-      {"5", "10", 0, 0.005f, 0.005f, " 0nA", " 5mA"},  // Vth = V1 + t
+      {"10", "5", {-0.005f, 0, -0.005f}, " 5mA", " 0nA", {"→", "", "↓"}},
+      {"5", "10", {0, -0.005f, -0.005f}, " 0nA", " 5mA", {"", "←", "↓"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v1 + "/" + c.v2);
     Harness h;
+    InstallPictures(h.machine);
     TypeFromMainMenu(h.machine.keyboard, Problem{.polarity = "3", .v1 = c.v1, .v2 = c.v2}, "t");
     h.Run();
-    EXPECT_EQ(Values(h).i1, c.i1);
-    EXPECT_EQ(Values(h).i2, c.i2);
-    EXPECT_EQ(Values(h).i3, c.i3);
-    EXPECT_EQ(Values(h).vth, 7.5f);
+    ExpectAmperes(Values(h), c.amperes);
+    EXPECT_EQ(Values(h).vth, -7.5f);
     ExpectCurrents(h, c.shownI1, c.shownI2, " 5mA");
     ExpectSigns(h, "-++-");
-    ExpectNoArrows(h);  // two currents are equal: no row of the arrow table holds
+    ExpectArrowsOrPicture(h, c.arrows);
     ExpectText(h, 18, 6, "7.50V    ", 12);
+    ExpectText(h, 16, 6, "-", 15);  // the + mark of Vth stands towards b
+    ExpectText(h, 19, 6, "+", 15);
   }
 }
 
@@ -368,8 +389,7 @@ TEST(TheveninNorton, ArrowsCompareCurrentsInAmperesNotInTheirDisplayUnits) {
   TypeFromMainMenu(h.machine.keyboard,
                    Problem{.r1 = "10", .r2 = "10", .r3 = "10", .v1 = "16", .v2 = "4"}, "n");
   h.Run();
-  EXPECT_EQ(Values(h).i1, 1.2f);
-  EXPECT_EQ(Values(h).i2, 0.8f);
+  ExpectAmperes(Values(h), {1.2f, -0.8f, 0.4f});
   ExpectCurrents(h, " 1.2A", " 800mA", " 400mA");
   ExpectArrows(h, {"←", "←", "↑"});  // I1 > I2 although 1.2 < 800
 }
@@ -383,11 +403,11 @@ TEST(TheveninNorton, I2LargestPointsTheArrowsOfPatternCInCasesTwoAndFour) {
   };
   const Case cases[] = {
       {{.polarity = "2", .v1 = "5", .v2 = "10"},
-       {0.0066667f, 0.0083333f, 0.0016667f},
+       {-0.02f / 3, 0.025f / 3, 0.005f / 3},
        {" 6.666mA", " 8.333mA", " 1.666mA"},
        "-+-+"},
       {{.polarity = "4", .r2 = "2k", .v1 = "2", .v2 = "10"},
-       {0.0008f, 0.0036f, 0.0028f},
+       {-0.0008f, 0.0036f, 0.0028f},
        {" 800µA", " 3.6mA", " 2.8mA"},
        "+--+"},
   };
@@ -397,7 +417,7 @@ TEST(TheveninNorton, I2LargestPointsTheArrowsOfPatternCInCasesTwoAndFour) {
     TypeFromMainMenu(h.machine.keyboard, c.problem, "t");
     h.Run();
     const TheveninNortonProblem& v = Values(h);
-    EXPECT_EQ((std::array{v.i1, v.i2, v.i3}), c.amperes);
+    ExpectAmperes(v, c.amperes);
     ExpectCurrents(h, c.shown[0], c.shown[1], c.shown[2]);
     ExpectSigns(h, c.signs);
     ExpectArrows(h, {"→", "→", "↑"});
@@ -459,8 +479,9 @@ TEST(TheveninNorton, RepeatLeavesTheInputBoxAndOpensEachFieldAgain) {
   ExpectText(h, 9, 69, "3", 12);
 }
 
-TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
+TEST(TheveninNorton, RepeatRedrawsEveryArrowFromTheNewSigns) {
   Harness h;
+  InstallPictures(h.machine);
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
   h.machine.keyboard.Type("r");
   TypeProblem(h.machine.keyboard, Problem{.polarity = "3"});
@@ -471,8 +492,10 @@ TEST(TheveninNorton, RepeatKeepsTheArrowsWhenNoPatternApplies) {
   EXPECT_EQ(h.Text(7, 10, 8), " 5mA    ");
   EXPECT_EQ(h.Text(7, 28, 8), " 0nA    ");
   ExpectSigns(h, "-++-");
-  ExpectArrows(h, {"←", "←", "↑"});  // from the first pass
-  ExpectText(h, 21, 3, kTheveninBanner, AttributeOf(0, 6));
+  ExpectArrowsOrPicture(h, {"→", "", "↓"});  // nothing left of the first pass's arrows
+  ExpectText(h, 21, 3,
+             " Vth=-(V1∙R2+V2∙R1)÷(R1+R2) ▐  Rth=R1∙R2÷(R1+R2)  ▌   Vab=R3÷(R3+Rth)∙Vth   ",
+             AttributeOf(0, 6));
   ExpectText(h, 18, 56, "T", 12);
   ExpectText(h, 18, 6, "7.50V    ", 12);
 }
@@ -502,41 +525,41 @@ TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
 
 // ---- Failures ----------------------------------------------------------------------------------
 
-// A first pass of case 1, then a repeat with R2 = R3 = 0: the lines that divide by R2 + R3,
-// Rp + R2, Rth + R3, Rth and R3 fail and keep what the first pass computed.
+// A first pass of case 1, then a repeat with R2 = R3 = 0, which shorts V2: the branch
+// currents (over R1∙R2 + R2∙R3 + R3∙R1) fail and show a marker, never the first pass's
+// numbers; Vth and Rth are still defined.
 void TypeZeroLoadRepeat(ScriptedKeyboard& keys) {
   TypeFromMainMenu(keys, Problem{}, "n");
   keys.Type("r");
   TypeProblem(keys, Problem{.r2 = "00", .r3 = "00"});
 }
 
-TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndKeepThePreviousCurrents) {
+TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndMarkersInsteadOfCurrents) {
   Harness h;
+  InstallPictures(h.machine);
   TypeZeroLoadRepeat(h.machine.keyboard);
   ErrorLineCounter errors(h.program.screen);
   EXPECT_FALSE(h.Run());       // waits at the choice
-  EXPECT_EQ(errors.count, 4);  // t and Rp of I1, then I2 and I3
+  EXPECT_EQ(errors.count, 3);  // I1, I2 and I3
   ExpectText(h, 25, 14, kErrorLine, 15);
   const TheveninNortonProblem& v = Values(h);
-  EXPECT_EQ(v.i1, 0.0116667f);  // (10 + t of the last pass) / (Rp of the last pass + R1)
-  EXPECT_EQ(v.i2, 0.0066667f);  // kept
-  EXPECT_EQ(v.i3, 0.0016667f);  // kept
-  EXPECT_EQ(v.vth, 5.0f);
+  EXPECT_FALSE(v.Computed(TheveninResult::kI1));
+  EXPECT_EQ(v.vth, -5.0f);  // a is tied to V2's - terminal
   EXPECT_EQ(v.rth, 0.0f);
-  ExpectCurrents(h, " 11.66mA", " 6.666mA", " 1.666mA");
+  ExpectCurrents(h, "---     ", "---     ", "---     ");
+  ExpectArrowsOrPicture(h, {"", "", ""});
 }
 
-TEST(TheveninNorton, NortonCurrentOfAFailedDivisionIsShownInItsUnit) {
+TEST(TheveninNorton, NortonPanelWithoutNortonEquivalentShowsMarkers) {
   Harness h;
   TypeZeroLoadRepeat(h.machine.keyboard);
   h.machine.keyboard.Type("n");
   ErrorLineCounter errors(h.program.screen);
   EXPECT_FALSE(h.Run());
-  EXPECT_EQ(errors.count, 4 + 2);              // In and IR3 as well
-  EXPECT_EQ(Values(h).in, 0.005f);             // Vth / 0 failed
-  EXPECT_FLOAT_EQ(Values(h).ir3, 0.0016667f);  // 0 / 0 failed
-  ExpectText(h, 19, 5, " 5mA", 12);
-  ExpectText(h, 19, 32, " 1.666mA", 12);
+  EXPECT_EQ(errors.count, 3 + 1);  // In (V2÷R2) as well; IR3 is not tried without In
+  EXPECT_EQ(Values(h).Failure(TheveninResult::kIR3), "IR3 needs In, which could not be computed");
+  ExpectText(h, 19, 5, "---     ", 12);
+  ExpectText(h, 19, 32, "---     ", 12);
   ExpectText(h, 18, 18, "   0.000Ω", 12);
 }
 
