@@ -1,5 +1,6 @@
 #include "cli/ProblemCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -145,8 +146,13 @@ bool ReportFailures(const ProblemCommand& command, const SolvedProblem& solved, 
     if (solved.failures.empty()) lines.push_back("no value for " + v.label + ": " + v.failure);
   }
   if (!failed) return true;
-  for (const std::string& line : lines)
-    std::fprintf(err, "orvex %s: %s\n", name.c_str(), line.c_str());
+  // Results computed from a failed one fail for the same reason: each reason once.
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (std::find(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(k), lines[k]) ==
+        lines.begin() + static_cast<std::ptrdiff_t>(k)) {
+      std::fprintf(err, "orvex %s: %s\n", name.c_str(), lines[k].c_str());
+    }
+  }
   return false;
 }
 

@@ -1,9 +1,11 @@
 #include "cli/ProblemCommands.h"
 
-#include <algorithm>
+#include <array>
 #include <memory>
 
+#include "problems/BridgeProblem.h"
 #include "problems/ConversionProblem.h"
+#include "problems/MillmanProblem.h"
 #include "problems/SuperpositionProblem.h"
 #include "problems/TheveninNortonProblem.h"
 
@@ -13,10 +15,20 @@ namespace {
 using enum ArgumentKind;
 
 // The reasons of the steps that failed, in the order they were computed.
-std::vector<std::string> Reasons(std::initializer_list<const StepFailure*> failures) {
+template <class Failure>
+std::vector<std::string> Reasons(std::initializer_list<const Failure*> failures) {
   std::vector<std::string> reasons;
-  for (const StepFailure* failure : failures) {
+  for (const Failure* failure : failures) {
     if (failure->Failed()) reasons.push_back(failure->reason);
+  }
+  return reasons;
+}
+
+template <class Failure, std::size_t kCount>
+std::vector<std::string> Reasons(const std::array<Failure, kCount>& failures) {
+  std::vector<std::string> reasons;
+  for (const Failure& failure : failures) {
+    if (failure.Failed()) reasons.push_back(failure.reason);
   }
   return reasons;
 }
@@ -44,11 +56,55 @@ SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
   SolveTheveninNortonBare(*v);
   std::vector<std::string> reasons;
   for (const std::string& reason : v->failure) {
-    if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
-      reasons.push_back(reason);
-    }
+    if (!reason.empty()) reasons.push_back(reason);
   }
   return {ReportTheveninNorton(*v), reasons, nullptr, [v] { return TheveninNortonNetlist(*v); }};
+}
+
+// ---- Bridge -------------------------------------------------------------------------
+
+constexpr ProblemArgument kBridgeArguments[] = {
+    {"VS", kSource, "the source voltage, volts (at most 600)", kBridgeMaxSourceVolts},
+    {"R1", kResistance, "the upper resistor of the b divider, ohms"},
+    {"R2", kResistance, "the lower resistor of the b divider, ohms"},
+    {"R3", kResistance, "the upper resistor of the a divider, ohms"},
+    {"R4", kResistance, "the lower resistor of the a divider, ohms"},
+    {"R5", kResistance, "the resistor joining a and b, ohms"},
+};
+
+SolvedProblem SolveBridgeCommand(const std::vector<GivenValue>& given) {
+  auto v = std::make_shared<BridgeProblem>();
+  v->vsText = given[0].text;
+  v->vs = given[0].value;
+  for (std::size_t i = 0; i < v->r.size(); ++i) {
+    v->texts[i] = given[i + 1].text;
+    v->r[i] = given[i + 1].value;
+  }
+  SolveBridgeBare(*v);
+  return {ReportBridge(*v), Reasons(v->failure), nullptr, [v] { return BridgeNetlist(*v); }};
+}
+
+// ---- Millman ------------------------------------------------------------------------
+
+constexpr ProblemArgument kMillmanArguments[] = {
+    {"V1", kSource, "the source of branch 1, + towards x, volts"},
+    {"V2", kSource, "the source of branch 2, volts"},
+    {"V3", kSource, "the source of branch 3, volts"},
+    {"R1", kResistance, "the resistance of branch 1, ohms"},
+    {"R2", kResistance, "the resistance of branch 2, ohms"},
+    {"R3", kResistance, "the resistance of branch 3, ohms"},
+};
+
+SolvedProblem SolveMillmanCommand(const std::vector<GivenValue>& given) {
+  auto m = std::make_shared<MillmanProblem>();
+  for (std::size_t i = 0; i < kMillmanBranches; ++i) {
+    m->vTexts[i] = given[i].text;
+    m->v[i] = given[i].value;
+    m->rTexts[i] = given[i + kMillmanBranches].text;
+    m->r[i] = given[i + kMillmanBranches].value;
+  }
+  SolveMillmanBare(*m);
+  return {ReportMillman(*m), Reasons(m->failure), nullptr, [m] { return MillmanNetlist(*m); }};
 }
 
 // ---- Superposition -------------------------------------------------------------------
@@ -124,6 +180,14 @@ SolvedProblem SolveWyeDeltaCommand(const std::vector<GivenValue>& given) {
 constinit const ProblemCommand kTheveninCommand = {
     "thevenin", "Thevenin and Norton equivalents of two sources", kTheveninArguments,
     "CASE R1 R2 R3 V1 V2", SolveTheveninCommand};
+
+constinit const ProblemCommand kBridgeCommand = {"bridge", "a bridge circuit: the current in R5",
+                                                 kBridgeArguments, "VS R1 R2 R3 R4 R5",
+                                                 SolveBridgeCommand};
+
+constinit const ProblemCommand kMillmanCommand = {
+    "millman", "three source branches by Millman's theorem", kMillmanArguments, "V1 V2 V3 R1 R2 R3",
+    SolveMillmanCommand};
 
 constinit const ProblemCommand kSuperpositionCommand = {
     "superposition", "two sources by superposition", kSuperpositionArguments, "V1 V2 R1 R2",

@@ -6,6 +6,8 @@
 namespace orvex::cli {
 
 extern const ProblemCommand kTheveninCommand;
+extern const ProblemCommand kBridgeCommand;
+extern const ProblemCommand kMillmanCommand;
 extern const ProblemCommand kSuperpositionCommand;
 extern const ProblemCommand kDeltaWyeCommand;
 extern const ProblemCommand kWyeDeltaCommand;

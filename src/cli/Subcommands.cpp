@@ -27,6 +27,8 @@ const Subcommand kSubcommands[] = {
     ProblemSubcommand<kTheveninCommand>(),
     ProblemSubcommand<kDeltaWyeCommand>(),
     ProblemSubcommand<kWyeDeltaCommand>(),
+    ProblemSubcommand<kBridgeCommand>(),
+    ProblemSubcommand<kMillmanCommand>(),
     ProblemSubcommand<kSuperpositionCommand>(),
 };
 

@@ -123,12 +123,12 @@ void SolveDeltaFromWye(ConversionProblem& v, const FormulaStep& formula) {
 }
 
 void SolveDeltaToWyeBare(ConversionProblem& v) {
-  SolveWyeFromDelta(v, BareFormula);
+  SolveWyeFromDelta(v, BareFormula());
 }
 
 void SolveWyeToDeltaBare(ConversionProblem& v) {
-  SolveWyeProductSum(v, BareFormula);
-  SolveDeltaFromWye(v, BareFormula);
+  SolveWyeProductSum(v, BareFormula());
+  SolveDeltaFromWye(v, BareFormula());
 }
 
 void ClearConversionTexts(ConversionProblem& v) {

@@ -19,11 +19,4 @@ struct StepFailure {
   bool Failed() const { return !marker.empty(); }
 };
 
-// Runs `line` through the caller's formula step and tells whether it stored a value; a
-// line whose result would not fit single precision counts as failed as well.
-bool RunFormula(const FormulaStep& formula, float& target, const FormulaLine& line);
-
-// A formula step for callers without a screen: a failed line leaves its target unchanged.
-void BareFormula(float& target, const FormulaLine& line);
-
 }  // namespace orvex

@@ -34,7 +34,7 @@ void SolveSuperposition(SuperpositionProblem& m, const FormulaStep& formula) {
 }
 
 void SolveSuperpositionBare(SuperpositionProblem& m) {
-  SolveSuperposition(m, BareFormula);
+  SolveSuperposition(m, BareFormula());
 }
 
 void ClearSuperpositionTexts(SuperpositionProblem& m) {

@@ -41,6 +41,8 @@ TEST(ProblemCommands, CommandLinesGiveTheirOutputErrorsAndStatus) {
        ""},
       {{"delta-wye", "1k", "2k", "3k"}, 0, "R1 = 333.333Ω\nR2 = 500.000Ω\nR3 = 1.000kΩ\n", ""},
       {{"wye-delta", "1k", "2k", "3k"}, 0, "R12 = 3.666kΩ\nR13 = 5.500kΩ\nR23 = 11.000kΩ\n", ""},
+      {{"bridge", "12", "1k", "2k", "2k", "1k", "500"}, 0, "Vab = 1.09V\nIR5 = 2.181mA\n", ""},
+      {{"millman", "10", "-5", "0", "1k", "2k", "3k"}, 0, "Vxy = 4.09V\nIR2 = 4.545mA\n", ""},
       {{"superposition", "12", "6", "1k", "2k"}, 0, "Vab = 10.00V\n", ""},
       {{"--conventional", "superposition", "--", "-12", "-6", "1k", "2k"},
        0,
@@ -51,6 +53,11 @@ TEST(ProblemCommands, CommandLinesGiveTheirOutputErrorsAndStatus) {
        3,
        "R12 = open\nR13 = 1.000kΩ\nR23 = 2.000kΩ\n",
        "orvex wye-delta: a zero arm R3 makes R12 an open circuit\n"},
+      // Each reason once, though the results that follow from a failed one fail too.
+      {{"bridge", "12", "1k", "2k", "0.0", "0.0", "1"},
+       3,
+       "Vab = short\nIR5 = short\n",
+       "orvex bridge: R3 + R4 = 0 shorts the source\n"},
       {{"superposition", "1", "1", "0.0", "0.0"},
        3,
        "Vab = ---\n",
@@ -79,6 +86,21 @@ TEST(ProblemCommands, CommandLinesGiveTheirOutputErrorsAndStatus) {
        2,
        "",
        "orvex wye-delta: one value too many: '4' (the values are R1 R2 R3)\n" + Hint("wye-delta")},
+      {{"bridge", "600.001", "1", "1", "1", "1", "1"},
+       2,
+       "",
+       "orvex bridge: VS '600.001': at most 600 V\n" + Hint("bridge")},
+      {{"millman", "1", "2", "3", "4", "5", "6p"},
+       2,
+       "",
+       "orvex millman: R3 '6p': \"p\" is not a unit for ohms: use k (kilo) or M or m (mega)\n" +
+           Hint("millman")},
+      {{"millman", "-1kV", "2", "3", "4", "5", "6"},
+       2,
+       "",
+       "orvex millman: V1 '-1kV': Type a number of volts, then m, u, n or p (milli, micro, nano, "
+       "pico) if needed\n" +
+           Hint("millman")},
       {{"superposition", "700", "6", "1k", "2k"},
        2,
        "",
@@ -122,7 +144,8 @@ TEST(ProblemCommands, JsonAndSpiceForms) {
             "R3 a 0 3e+03\n"
             ".op\n"
             ".end\n");
-  for (const char* command : {"thevenin", "delta-wye", "wye-delta", "superposition"}) {
+  for (const char* command :
+       {"thevenin", "delta-wye", "wye-delta", "bridge", "millman", "superposition"}) {
     outcome = RunCli({command, "--help"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out.rfind("Usage: orvex [OPTION]... " + std::string(command), 0), 0u);
@@ -198,6 +221,16 @@ ScreenCase ConversionCase(const std::string& command, const std::vector<std::str
                      : std::vector<std::string>{"R12", "R13", "R23"}};
 }
 
+// Main menu key, then a key past the picture, then the values in the fields' order.
+ScreenCase MenuCase(const std::string& command, const std::string& menuKey,
+                    const std::vector<std::string>& values, std::vector<std::string> labels) {
+  std::vector<std::string> line = {command};
+  line.insert(line.end(), values.begin(), values.end());
+  std::string keys = menuKey + " ";
+  for (const std::string& value : values) keys += value + "\r";
+  return {line, keys, std::move(labels)};
+}
+
 ScreenCase SuperpositionCase(const std::vector<std::string>& values) {
   std::vector<std::string> line = {"superposition"};
   line.insert(line.end(), values.begin(), values.end());
@@ -217,6 +250,18 @@ std::vector<ScreenCase> ScreenCases() {
            {"1k", "2k", "3k"}, {"2.2m", "2.2M", "2.2m"}, {"95k", "4", "877"}}) {
     cases.push_back(ConversionCase("delta-wye", values));
     cases.push_back(ConversionCase("wye-delta", values));
+  }
+  for (const auto& values :
+       std::vector<std::vector<std::string>>{{"12", "1k", "2k", "2k", "1k", "500"},
+                                             {"-9", "4.7k", "4.7k", "10k", "2.2k", "1"},
+                                             {"600", "1m", "2.2m", "330", "47", "10k"}}) {
+    cases.push_back(MenuCase("bridge", "3", values, {"Vab", "IR5"}));
+  }
+  for (const auto& values :
+       std::vector<std::vector<std::string>>{{"10", "-5", "0", "1k", "2k", "3k"},
+                                             {"-12", "0", "-3", "470", "1.2k", "22"},
+                                             {"5m", "250u", "1", "1M", "1k", "100"}}) {
+    cases.push_back(MenuCase("millman", "4", values, {"Vxy", "IR2"}));
   }
   for (const auto& values : std::vector<std::vector<std::string>>{{"12", "6", "1k", "2k"},
                                                                   {"12", "-24", "100", "100"},
@@ -327,11 +372,17 @@ TEST(ProblemCommands, SpiceNetlistsSolvedAgainGiveTheCommandsNumbers) {
                                               {"Vab", "a", nullptr},
                                               {"IR3", nullptr, "R3"}};
   const std::vector<FromSolution> superposition = {{"Vab", "a", nullptr}};
+  const std::vector<FromSolution> bridge = {{"IR5", nullptr, "R5"}};
+  const std::vector<FromSolution> millman = {{"Vxy", "x", nullptr}, {"IR2", nullptr, "R2"}};
   const SpiceCase cases[] = {
       {{"thevenin", "1", "1k", "2k", "3k", "12", "6"}, thevenin},
       {{"thevenin", "2", "470", "1.2k", "10k", "9", "24"}, thevenin},
       {{"thevenin", "3", "2.2k", "2.2k", "1k", "5m", "-3"}, thevenin},
       {{"thevenin", "4", "100", "330", "47", "600", "1.5"}, thevenin},
+      {{"bridge", "12", "1k", "2k", "2k", "1k", "500"}, bridge},
+      {{"bridge", "-9", "4.7k", "4.7k", "10k", "2.2k", "1"}, bridge},
+      {{"millman", "10", "-5", "0", "1k", "2k", "3k"}, millman},
+      {{"millman", "-12", "0", "-3", "470", "1.2k", "22"}, millman},
       {{"superposition", "12", "6", "1k", "2k"}, superposition},
       {{"superposition", "-1.5", "250m", "4.7k", "33"}, superposition},
   };
@@ -359,7 +410,8 @@ TEST(ProblemCommands, SpiceNetlistsSolvedAgainGiveTheCommandsNumbers) {
       const std::map<std::string, double> simulated = Ngspice(file);
       for (const auto& [node, volts] : nodes) {
         ASSERT_EQ(simulated.count(node), 1u) << node << ": ngspice gave no voltage";
-        EXPECT_NEAR(simulated.at(node), volts, 1e-6 * std::fabs(volts) + 1e-9) << node;
+        // The simulator prints six significant digits.
+        EXPECT_NEAR(simulated.at(node), volts, 1e-5 * std::fabs(volts) + 1e-9) << node;
       }
     }
     std::filesystem::remove(file);
