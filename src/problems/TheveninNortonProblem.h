@@ -13,8 +13,10 @@
 #include <string>
 
 #include "circuit/Netlist.h"
+#include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
+#include "problems/Worked.h"
 
 namespace orvex {
 
@@ -97,6 +99,12 @@ void SolveTheveninNortonBare(TheveninNortonProblem& problem);
 
 // The inputs as used and the results as the screen shows them (magnitudes; Rth signed).
 ProblemReport ReportTheveninNorton(const TheveninNortonProblem& problem);
+
+// How every result was reached, in the screen's order, with the engine's checks (KCL at
+// each node, KVL round each loop, power balance), the power of each element and the load
+// that would take the most power; directions are stated in the convention given.
+WorkedSolution WorkTheveninNorton(const TheveninNortonProblem& problem,
+                                  CurrentConvention convention);
 
 // The screen's circuit for the engine.
 circuit::Netlist TheveninNortonNetlist(const TheveninNortonProblem& problem);

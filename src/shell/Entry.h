@@ -26,6 +26,8 @@ enum class Entry {
   kTheveninNorton,    // from the main menu
   kTheveninPolarity,  // the polarity key wait (after its help page)
   kTheveninRepeat,    // result menu "R"
+  kTheveninPanel,     // result menu "T" after Thevenin-Norton: the other equivalent
+  kNortonPanel,       // result menu "N" after Thevenin-Norton
 
   kConversionsMenu,       // with its transition
   kConversionsMenuAgain,  // drawn again without the transition (after its help page)

@@ -49,6 +49,10 @@ Entry KeyLoop(Program& p) {
     std::string key;
     p.Step([&] { key = UpperCase(p.ReadKeyText()); });
     if (key == "R") return RepeatEntry(p.problem);
+    if (p.problem == Problem::kTheveninNorton) {
+      if (key == "T") return Entry::kTheveninPanel;
+      if (key == "N") return Entry::kNortonPanel;
+    }
     if (key == "L") return Entry::kConversionsMenu;
     if (key == "M") return p.mainMenuReturn;
     if (key == "E") return Entry::kExit;

@@ -11,6 +11,7 @@
 #include "solvers/Millman.h"
 #include "solvers/Superposition.h"
 #include "solvers/TheveninNorton.h"
+#include "solvers/TheveninSolutions.h"
 
 // Every entry has its own case: a new entry without a screen does not compile.
 #pragma GCC diagnostic error "-Wswitch-enum"
@@ -58,6 +59,10 @@ Entry Dispatch(Entry entry, Program& p, Problems& problems) {
       return TheveninPolarity(p, problems.theveninNorton);
     case Entry::kTheveninRepeat:
       return TheveninRepeat(p, problems.theveninNorton);
+    case Entry::kTheveninPanel:
+      return SwitchEquivalent(p, problems.theveninNorton, false);
+    case Entry::kNortonPanel:
+      return SwitchEquivalent(p, problems.theveninNorton, true);
 
     case Entry::kConversionsMenu:
       return ConversionsMenu(p);

@@ -283,6 +283,11 @@ void ShowEquivalent(Program& p, TheveninNortonProblem& v, bool norton) {
   }
 }
 
+Entry SwitchEquivalent(Program& p, TheveninNortonProblem& v, bool norton) {
+  ShowEquivalent(p, v, norton);
+  return HandOver(p, Problem::kTheveninNorton, Entry::kMainMenuB, Entry::kResultMenu3, 24);
+}
+
 Entry TheveninSolutions(Program& p, TheveninNortonProblem& v) {
   SolveBranchCurrents(v, ScreenFormula(p));
   ShowCurrentResult(p, v, R::kI1, 7, 10, 15);

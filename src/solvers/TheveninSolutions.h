@@ -41,6 +41,10 @@ std::string NortonBanner(Polarity polarity);
 // Draws the Thevenin or the Norton panel for the values of the last pass.
 void ShowEquivalent(Program& program, TheveninNortonProblem& problem, bool norton);
 
+// The result menu's "T" and "N": the chosen equivalent's panel for the values on screen,
+// then the result menu again.
+Entry SwitchEquivalent(Program& program, TheveninNortonProblem& problem, bool norton);
+
 // Runs from the computation of the currents to the hand-over; returns the result menu.
 Entry TheveninSolutions(Program& program, TheveninNortonProblem& problem);
 

@@ -565,3 +565,31 @@ TEST(TheveninNorton, NortonPanelWithoutNortonEquivalentShowsMarkers) {
 
 }  // namespace
 }  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+// "T" and "N" at the result menu switch the equivalent without typing anything again: the
+// screen is the one a run that chose that equivalent shows, and the result menu waits.
+TEST(TheveninNorton, ResultMenuSwitchesTheEquivalentPanel) {
+  for (const auto& [first, then] : {std::pair{"t", "n"}, {"n", "t"}, {"t", "t"}}) {
+    SCOPED_TRACE(std::string(first) + " then " + then);
+    Harness switched;
+    InstallPictures(switched.machine);
+    TypeFromMainMenu(switched.machine.keyboard, Problem{.polarity = "3"}, first);
+    switched.machine.keyboard.Type(then);
+    EXPECT_FALSE(switched.Run());
+    Harness direct;
+    InstallPictures(direct.machine);
+    TypeFromMainMenu(direct.machine.keyboard, Problem{.polarity = "3"}, then);
+    EXPECT_FALSE(direct.Run());
+    for (int row = 1; row <= 25; ++row) {
+      if (row == 22) continue;  // the clock
+      EXPECT_EQ(switched.Row(row), direct.Row(row)) << row;
+    }
+    EXPECT_EQ(switched.program.problem, orvex::Problem::kTheveninNorton);
+  }
+}
+
+}  // namespace
+}  // namespace orvex::testing

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "problems/TheveninNortonProblem.h"
+#include "problems/WorkedNumber.h"
+
+namespace orvex {
+namespace {
+
+TheveninNortonProblem Solved(Polarity polarity, float r1, float r2, float r3, float v1, float v2) {
+  TheveninNortonProblem v;
+  v.polarity = polarity;
+  v.r1 = r1;
+  v.r2 = r2;
+  v.r3 = r3;
+  v.v1 = v1;
+  v.v2 = v2;
+  v.r1Text = v.r2Text = v.r3Text = "1k";
+  v.v1Text = "10";
+  v.v2Text = "5";
+  SolveTheveninNortonBare(v);
+  return v;
+}
+
+bool Has(const WorkedSolution& work, const std::string& text) {
+  return std::any_of(work.lines.begin(), work.lines.end(), [&](const WorkedLine& line) {
+    return line.text.find(text) != std::string::npos;
+  });
+}
+
+int Columns(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+void ExpectFitsAndCloses(const WorkedSolution& work) {
+  int checks = 0;
+  for (const WorkedLine& line : work.lines) {
+    EXPECT_LE(Columns(line.text), kWorkedWidth) << line.text;
+    if (line.kind == WorkedLine::Kind::kCheck) {
+      ++checks;
+      EXPECT_TRUE(line.passed) << line.text;
+    }
+  }
+  EXPECT_EQ(checks, 8);  // KCL at four nodes, KVL round three loops, power balance
+}
+
+// The worked example of case 1: every result the screen shows, in its order, and the checks.
+TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
+  const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 1000, 1000, 1000, 10, 5);
+  const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
+  ExpectFitsAndCloses(work);
+  const std::vector<std::string> inOrder = {
+      "R1 typed \"1k\", used 1.000 kΩ",
+      "Source nodes over b: Vs1 = 10.00 V, Vs2 = -5.000 V",
+      "I1 = (Vs1∙(R2+R3) - Vs2∙R3) ÷ D",
+      "(10∙(1000+1000) - (-5)∙1000) ÷ 3e+06",
+      "= 8.333 mA   (electrons a → V1)",
+      "= -6.667 mA   (electrons V2 → a)",
+      "= 1.667 mA   (electrons b → a)",
+      "Vth = (Vs1∙R2 + Vs2∙R1) ÷ (R1+R2)",
+      "= 2.500 V   (+ mark towards a)",
+      "= 500.0 Ω",
+      "Vab = R3÷(R3+Rth)∙Vth",
+      "= 1.667 V",
+      "In = Vs1÷R1 + Vs2÷R2",
+      "= 5.000 mA   (into a: arrow up)",
+      "= 1.667 mA",
+      "KCL at a",
+      "R3: I²∙R = 2.778 mW",
+      "R3 = Rth = 500.0 Ω takes the most power:",
+      "= 3.125 mW",
+  };
+  std::size_t at = 0;
+  for (const std::string& text : inOrder) {
+    while (at < work.lines.size() && work.lines[at].text.find(text) == std::string::npos) ++at;
+    EXPECT_LT(at, work.lines.size()) << "missing or out of order: " << text;
+  }
+}
+
+// Conventional current states every direction the other way round; nothing else changes.
+TEST(TheveninNortonWork, ConventionTurnsTheStatedDirections) {
+  const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 1000, 1000, 1000, 10, 5);
+  const WorkedSolution electrons = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
+  const WorkedSolution current = WorkTheveninNorton(v, CurrentConvention::kConventional);
+  EXPECT_TRUE(Has(current, "(current V1 → a)"));
+  EXPECT_TRUE(Has(current, "(current a → V2)"));
+  EXPECT_TRUE(Has(current, "(current a → b)"));
+  EXPECT_TRUE(Has(current, "Arrows: conventional current (+ to -)"));
+  ASSERT_EQ(electrons.lines.size(), current.lines.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < electrons.lines.size(); ++i) {
+    differing += electrons.lines[i].text != current.lines[i].text;
+  }
+  EXPECT_EQ(differing, 4);  // three currents and the arrows line
+}
+
+TEST(TheveninNortonWork, FailedStepsGiveTheirReasonsInWords) {
+  const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 100, -100, 50, 10, 5);
+  const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
+  EXPECT_TRUE(Has(work, "not computed: R1 + R2 = 0: R1 and R2 short each other"));
+  EXPECT_TRUE(Has(work, "not computed: Vab needs Vth, which could not be computed"));
+  EXPECT_TRUE(Has(work, "No load takes a largest power"));
+}
+
+// Over random networks every check closes and every line fits the page.
+TEST(TheveninNortonWork, EveryCheckClosesOverRandomInputs) {
+  std::mt19937 rng(20261213);
+  std::uniform_real_distribution<double> exponent(-9, 11);
+  std::uniform_real_distribution<double> volts(-600, 600);
+  for (int i = 0; i < 300; ++i) {
+    const float r1 = static_cast<float>(std::pow(10.0, exponent(rng)));
+    const float r2 = static_cast<float>(r1 * std::pow(10.0, exponent(rng) / 2));
+    const float r3 = static_cast<float>(r1 * std::pow(10.0, exponent(rng) / 2));
+    const auto polarity = static_cast<Polarity>(1 + i % 4);
+    const TheveninNortonProblem v = Solved(polarity, r1, r2, r3, static_cast<float>(volts(rng)),
+                                           static_cast<float>(volts(rng)));
+    SCOPED_TRACE(::testing::Message()
+                 << i << ": " << r1 << " " << r2 << " " << r3 << " " << v.v1 << " " << v.v2);
+    ExpectFitsAndCloses(WorkTheveninNorton(v, CurrentConvention::kElectronFlow));
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(WorkedNumber, PrefixesAndDigits) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {0.0083333, "8.333 mA"}, {-0.005, "-5.000 mA"}, {1.2, "1.200 A"},
+      {999.99, "1.000 kA"},    {2.5e-13, "0.250 pA"}, {0, "0 A"},
+      {123456, "123.5 kA"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(WorkedQuantity(value, "A"), text) << value;
+}
+
+}  // namespace
+}  // namespace orvex
