@@ -8,8 +8,10 @@
 #include <string>
 
 #include "circuit/Netlist.h"
+#include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
+#include "problems/Worked.h"
 
 namespace orvex {
 
@@ -52,6 +54,10 @@ void SolveBridgeBare(BridgeProblem& problem);
 // Vs, R1 to R5 as used; the results as the screen shows them: "Vab" (the magnitude of the
 // voltage across R5) and "IR5" (the magnitude of its current).
 ProblemReport ReportBridge(const BridgeProblem& problem);
+
+// The worked solution of the last run: givens, each formula with its numbers, the balance
+// condition, power per element and the engine's checks, the currents in `convention`.
+WorkedSolution WorkBridge(const BridgeProblem& problem, CurrentConvention convention);
 
 // The drawn circuit, for the engine.
 circuit::Netlist BridgeNetlist(const BridgeProblem& problem);

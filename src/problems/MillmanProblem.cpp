@@ -35,14 +35,13 @@ Real NodeVoltage(const MillmanProblem& m) {
   return BranchCurrents(m) / Conductances(m);
 }
 
-// (Vxy - Vi) ÷ Ri. The difference is taken as 0 when it is within the rounding of the
-// sources' own scale, so equal sources give no current rather than rounding noise.
+// (Vxy - Vi) ÷ Ri. The difference is taken as 0 when it is within the rounding of the two
+// voltages, so a branch whose source equals Vxy carries no current rather than noise.
 Real BranchCurrent(const MillmanProblem& m, int i) {
   const double vxy = NodeVoltage(m).value();
-  double scale = 0;
-  for (float v : m.v) scale = std::fmax(scale, std::fabs(double(v)));
-  double difference = vxy - m.v[At(i)];
-  if (std::fabs(difference) <= 1e-12 * scale) difference = 0;
+  const double vi = m.v[At(i)];
+  double difference = vxy - vi;
+  if (std::fabs(difference) <= 1e-12 * std::fmax(std::fabs(vxy), std::fabs(vi))) difference = 0;
   return Real(difference) / m.r[At(i)];
 }
 

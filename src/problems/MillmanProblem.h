@@ -8,8 +8,10 @@
 #include <string>
 
 #include "circuit/Netlist.h"
+#include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
+#include "problems/Worked.h"
 
 namespace orvex {
 
@@ -50,6 +52,11 @@ double MillmanNodeVoltage(const MillmanProblem& problem);
 // V1 to V3 and R1 to R3 as used; the results as the screen shows them: "Vxy" (signed) and
 // "IR2" (its magnitude; the screen's arrow gives the direction).
 ProblemReport ReportMillman(const MillmanProblem& problem);
+
+// The worked solution of the last run: givens, G, N and Vxy with their numbers, the three
+// branch currents and their sum, power per element and the engine's checks, the currents in
+// `convention`.
+WorkedSolution WorkMillman(const MillmanProblem& problem, CurrentConvention convention);
 
 // The drawn circuit, for the engine.
 circuit::Netlist MillmanNetlist(const MillmanProblem& problem);

@@ -25,12 +25,6 @@ using enum BridgeProblem::Resistor;
 constexpr int kVoltageSlot = 77 - 61 + 1;
 constexpr int kCurrentSlot = 77 - 62 + 1;
 
-// The entry text without its sign: the marks carry the sign.
-std::string Magnitude(const std::string& text) {
-  const auto start = text.find_first_not_of(" +-");
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
-
 struct Place {
   int row;
   int col;
@@ -44,7 +38,7 @@ void AskSourceVoltage(Program& p, BridgeProblem& v) {
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
   } while (v.vs > kBridgeMaxSourceVolts);
-  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, SourceEchoText(Magnitude(v.vsText)) + "  "); });
+  p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;
     PrintAt(p.screen, 11, 8, 15, 0, negative ? "-" : "+");
@@ -60,8 +54,11 @@ void AskResistances(Program& p, BridgeProblem& v) {
       PrintAt(p.screen, 7, 54, 7, 0, std::to_string(i + 1));
     });
     p.Step([&] { EnterResistance(p.console, v.texts[i], 7, 66, 4, 15, 0, v.r[i]); });
-    p.Step(
-        [&] { EchoResistanceText(p.screen, v.texts[i], kEchoPlaces[i].row, kEchoPlaces[i].col); });
+    p.Step([&] {
+      const Place& at = kEchoPlaces[i];
+      ClearEchoSlot(p.screen, at.row, at.col);
+      EchoResistanceText(p.screen, v.texts[i], at.row, at.col);
+    });
   }
   p.Step([&] { DrawDivider(p.screen, 8, 45, 8, 78, 2, 10, 0); });
 }

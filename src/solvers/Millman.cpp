@@ -34,12 +34,6 @@ std::string Digit(int branch) {
   return std::string(1, static_cast<char>('1' + branch));
 }
 
-// The entry text without its sign.
-std::string Magnitude(const std::string& text) {
-  const auto start = text.find_first_not_of(" +-");
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
-
 // Writes a polarity pair: "+" over "-", or "-" over "+" when `negative`.
 void PrintMarks(Screen& s, int upperRow, int lowerRow, int col, int fg, bool negative) {
   PrintAt(s, upperRow, col, fg, 0, negative ? "-" : "+");
@@ -58,7 +52,7 @@ void AskSource(Program& p, MillmanProblem& m, int i) {
   // The marks carry the sign of the value used; the picture shows the magnitude.
   const bool negative = m.v[std::size_t(i)] < 0;
   p.Step([&] { PrintMarks(s, 15, 18, col - 1, 15, negative); });
-  p.Step([&] { PrintAt(s, 17, col, 15, 0, SourceEchoText(Magnitude(text)) + "  "); });
+  p.Step([&] { EchoSourceMagnitude(s, 17, col, text); });
 }
 
 void AskResistance(Program& p, MillmanProblem& m, int i) {
@@ -74,7 +68,11 @@ void AskResistance(Program& p, MillmanProblem& m, int i) {
   });
   std::string& text = m.rTexts[std::size_t(i)];
   p.Step([&] { EnterResistance(p.console, text, row, 66, 4, 15, 0, m.r[std::size_t(i)]); });
-  p.Step([&] { EchoResistanceText(s, text, 10, kResistanceColumns[static_cast<std::size_t>(i)]); });
+  p.Step([&] {
+    const int col = kResistanceColumns[static_cast<std::size_t>(i)];
+    ClearEchoSlot(s, 10, col);
+    EchoResistanceText(s, text, 10, col);
+  });
 }
 
 // The cells of the IR2 arrow and of the convention legend.
