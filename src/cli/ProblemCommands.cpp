@@ -58,7 +58,9 @@ SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
   for (const std::string& reason : v->failure) {
     if (!reason.empty()) reasons.push_back(reason);
   }
-  return {ReportTheveninNorton(*v), reasons, nullptr, [v] { return TheveninNortonNetlist(*v); }};
+  return {ReportTheveninNorton(*v), reasons,
+          [v](CurrentConvention convention) { return WorkTheveninNorton(*v, convention); },
+          [v] { return TheveninNortonNetlist(*v); }};
 }
 
 // ---- Bridge -------------------------------------------------------------------------
@@ -81,7 +83,9 @@ SolvedProblem SolveBridgeCommand(const std::vector<GivenValue>& given) {
     v->r[i] = given[i + 1].value;
   }
   SolveBridgeBare(*v);
-  return {ReportBridge(*v), Reasons(v->failure), nullptr, [v] { return BridgeNetlist(*v); }};
+  return {ReportBridge(*v), Reasons(v->failure),
+          [v](CurrentConvention convention) { return WorkBridge(*v, convention); },
+          [v] { return BridgeNetlist(*v); }};
 }
 
 // ---- Millman ------------------------------------------------------------------------
@@ -104,7 +108,9 @@ SolvedProblem SolveMillmanCommand(const std::vector<GivenValue>& given) {
     m->r[i] = given[i + kMillmanBranches].value;
   }
   SolveMillmanBare(*m);
-  return {ReportMillman(*m), Reasons(m->failure), nullptr, [m] { return MillmanNetlist(*m); }};
+  return {ReportMillman(*m), Reasons(m->failure),
+          [m](CurrentConvention convention) { return WorkMillman(*m, convention); },
+          [m] { return MillmanNetlist(*m); }};
 }
 
 // ---- Superposition -------------------------------------------------------------------

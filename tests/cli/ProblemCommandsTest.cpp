@@ -152,6 +152,28 @@ TEST(ProblemCommands, JsonAndSpiceForms) {
   }
 }
 
+// The worked solution is the problem's own, as plain text; --conventional before the
+// command turns its current directions round.
+TEST(ProblemCommands, WorkPrintsTheWorkedSolutionInTheChosenConvention) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"thevenin", "--work", "1", "1k", "2k", "3k", "12", "6"},
+      {"bridge", "--work", "12", "1k", "2k", "2k", "1k", "500"},
+      {"millman", "--work", "10", "-5", "0", "1k", "2k", "3k"}};
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[0]);
+    const CliOutcome electron = RunCli(command);
+    EXPECT_EQ(electron.status, 0) << electron.err;
+    const std::size_t titleEnd = electron.out.find('\n');
+    ASSERT_NE(titleEnd, std::string::npos);
+    EXPECT_EQ(electron.out.substr(titleEnd + 1, 2), "==") << electron.out;
+    EXPECT_NE(electron.out.find("  ✓ "), std::string::npos) << electron.out;
+    EXPECT_EQ(electron.out.find("  ✗ "), std::string::npos) << electron.out;
+    std::vector<std::string> conventional = command;
+    conventional.insert(conventional.begin(), "--conventional");
+    EXPECT_NE(RunCli(conventional).out, electron.out);
+  }
+}
+
 // ---- Command line equals screen ---------------------------------------------------------
 
 // "label = text" lines of a command's output.
