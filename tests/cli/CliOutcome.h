@@ -18,14 +18,16 @@ struct CliOutcome {
   std::string err;
 };
 
-inline CliOutcome RunCli(const std::vector<std::string>& args) {
+// Runs `run` with two memory streams for its output and errors.
+template <class Run>
+CliOutcome Captured(Run&& run) {
   char* outText = nullptr;
   char* errText = nullptr;
   std::size_t outSize = 0, errSize = 0;
   std::FILE* out = ::open_memstream(&outText, &outSize);
   std::FILE* err = ::open_memstream(&errText, &errSize);
   CliOutcome outcome;
-  outcome.status = cli::RunCommandLine(cli::ParseCommandLine(args), out, err);
+  outcome.status = run(out, err);
   std::fclose(out);
   std::fclose(err);
   outcome.out.assign(outText, outSize);
@@ -33,6 +35,12 @@ inline CliOutcome RunCli(const std::vector<std::string>& args) {
   std::free(outText);
   std::free(errText);
   return outcome;
+}
+
+inline CliOutcome RunCli(const std::vector<std::string>& args) {
+  return Captured([&](std::FILE* out, std::FILE* err) {
+    return cli::RunCommandLine(cli::ParseCommandLine(args), out, err);
+  });
 }
 
 }  // namespace orvex::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "circuit/Netlist.h"
+#include "cli/CliOutcome.h"
 #include "cli/ProblemCommand.h"
 #include "cli/ProblemOutput.h"
 
@@ -54,29 +55,14 @@ SolvedProblem SolveDivider(const std::vector<GivenValue>& given) {
 constexpr ProblemCommand kDivider = {"divider", "a divider", kDividerArguments, "VS R1 R2",
                                      SolveDivider};
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::CliOutcome;
 
 Outcome RunDivider(const std::vector<std::string>& args, bool conventional = false) {
-  char* outText = nullptr;
-  char* errText = nullptr;
-  std::size_t outSize = 0, errSize = 0;
-  std::FILE* out = ::open_memstream(&outText, &outSize);
-  std::FILE* err = ::open_memstream(&errText, &errSize);
   Options options;
   options.conventional = conventional;
-  Outcome outcome;
-  outcome.status = RunProblemCommand(kDivider, args, options, out, err);
-  std::fclose(out);
-  std::fclose(err);
-  outcome.out.assign(outText, outSize);
-  outcome.err.assign(errText, errSize);
-  std::free(outText);
-  std::free(errText);
-  return outcome;
+  return testing::Captured([&](std::FILE* out, std::FILE* err) {
+    return RunProblemCommand(kDivider, args, options, out, err);
+  });
 }
 
 std::string Refused(const std::string& why) {
