@@ -49,16 +49,9 @@ Failure Inherited(const BridgeProblem& v, std::initializer_list<Result> inputs) 
   return {};
 }
 
-// Runs a result's line unless one of its inputs failed in this pass (then it inherits that
-// failure and is not run). A line that fails takes `named` when given, else the arithmetic
-// failure.
 void Run(BridgeProblem& v, const FormulaStep& formula, Result result, float& target,
          const Failure& inherited, const Failure& named, const FormulaLine& line) {
-  Failure failure = inherited;
-  if (!failure.Failed() && !RunFormula(formula, target, line)) {
-    failure = named.Failed() ? named : ArithmeticFailure();
-  }
-  v.failure[result] = failure;
+  RunResult(formula, target, v.failure[result], inherited, named, line);
 }
 
 }  // namespace

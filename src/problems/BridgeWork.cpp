@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "circuit/Errors.h"
 #include "problems/BridgeProblem.h"
 #include "problems/Checks.h"
 #include "problems/WorkedText.h"
@@ -111,32 +110,6 @@ void AddBalance(WorkedSolution& w, const BridgeProblem& v) {
   }
 }
 
-// The engine's solution of the drawn circuit: power per element and the laws checked.
-void AddChecks(WorkedSolution& w, const BridgeProblem& v) {
-  const circuit::Netlist netlist = BridgeNetlist(v);
-  circuit::SolveOptions options;
-  options.allowNegativeResistance = true;
-  circuit::Solution s;
-  try {
-    s = circuit::SolveNetlist(netlist, options);
-  } catch (const std::exception&) {
-    w.lines.push_back(Heading("Checks"));
-    w.lines.push_back(Text("The network has no unique solution, so nothing can be checked."));
-    return;
-  }
-  w.lines.push_back(Heading("Power"));
-  for (WorkedLine& line : PowerLines(netlist, s)) w.lines.push_back(std::move(line));
-  w.lines.push_back(Heading("Checks (nodal analysis of the drawn circuit)"));
-  for (WorkedLine& line : CurrentLawChecks(netlist, s)) w.lines.push_back(std::move(line));
-  w.lines.push_back(
-      VoltageLawCheck(netlist, s, "Vs-R3-R4", {{"Vs", false}, {"R3", true}, {"R4", true}}));
-  w.lines.push_back(
-      VoltageLawCheck(netlist, s, "Vs-R1-R2", {{"Vs", false}, {"R1", true}, {"R2", true}}));
-  w.lines.push_back(
-      VoltageLawCheck(netlist, s, "R3-R5-R1", {{"R3", true}, {"R5", true}, {"R1", false}}));
-  w.lines.push_back(PowerBalanceCheck(netlist, s));
-}
-
 }  // namespace
 
 WorkedSolution WorkBridge(const BridgeProblem& v, CurrentConvention convention) {
@@ -146,7 +119,10 @@ WorkedSolution WorkBridge(const BridgeProblem& v, CurrentConvention convention) 
   AddResistances(w, v);
   AddLoad(w, v, convention);
   AddBalance(w, v);
-  AddChecks(w, v);
+  AddEngineChecks(w, BridgeNetlist(v),
+                  {{"Vs-R3-R4", {{"Vs", false}, {"R3", true}, {"R4", true}}},
+                   {"Vs-R1-R2", {{"Vs", false}, {"R1", true}, {"R2", true}}},
+                   {"R3-R5-R1", {{"R3", true}, {"R5", true}, {"R1", false}}}});
   return w;
 }
 

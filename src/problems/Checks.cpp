@@ -1,6 +1,7 @@
 #include "problems/Checks.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "problems/WorkedText.h"
@@ -119,6 +120,28 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Sol
     }
   }
   return lines;
+}
+
+void AddEngineChecks(WorkedSolution& w, const circuit::Netlist& netlist,
+                     const std::vector<Loop>& loops) {
+  circuit::SolveOptions options;
+  options.allowNegativeResistance = true;
+  circuit::Solution s;
+  try {
+    s = circuit::SolveNetlist(netlist, options);
+  } catch (const std::exception&) {
+    w.lines.push_back(Heading("Checks"));
+    w.lines.push_back(Text("The network has no unique solution, so nothing can be checked."));
+    return;
+  }
+  w.lines.push_back(Heading("Power"));
+  for (WorkedLine& line : PowerLines(netlist, s)) w.lines.push_back(std::move(line));
+  w.lines.push_back(Heading("Checks (nodal analysis of the drawn circuit)"));
+  for (WorkedLine& line : CurrentLawChecks(netlist, s)) w.lines.push_back(std::move(line));
+  for (const Loop& loop : loops) {
+    w.lines.push_back(VoltageLawCheck(netlist, s, loop.name, loop.steps));
+  }
+  w.lines.push_back(PowerBalanceCheck(netlist, s));
 }
 
 }  // namespace orvex

@@ -36,4 +36,16 @@ WorkedLine PowerBalanceCheck(const circuit::Netlist& netlist, const circuit::Sol
 std::vector<WorkedLine> PowerLines(const circuit::Netlist& netlist,
                                    const circuit::Solution& solution);
 
+// A named loop for VoltageLawCheck.
+struct Loop {
+  std::string_view name;
+  std::vector<LoopStep> steps;
+};
+
+// Solves the drawn circuit (negative resistances allowed) and adds the "Power" section and
+// the "Checks" section: KCL at every node, KVL round each loop, the power balance. A network
+// the engine cannot solve gets a line saying so instead.
+void AddEngineChecks(WorkedSolution& worked, const circuit::Netlist& netlist,
+                     const std::vector<Loop>& loops);
+
 }  // namespace orvex

@@ -26,6 +26,15 @@ bool RunFormula(const FormulaStep& formula, float& target, const FormulaLine& li
   return stored;
 }
 
+void RunResult(const FormulaStep& formula, float& target, Failure& failure,
+               const Failure& inherited, const Failure& named, const FormulaLine& line) {
+  Failure outcome = inherited;
+  if (!outcome.Failed() && !RunFormula(formula, target, line)) {
+    outcome = named.Failed() ? named : ArithmeticFailure();
+  }
+  failure = outcome;
+}
+
 Failure ArithmeticFailure() {
   return {"---", "the arithmetic overflows or divides by zero"};
 }

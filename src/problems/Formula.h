@@ -30,6 +30,12 @@ struct Failure {
   bool Failed() const { return !marker.empty(); }
 };
 
+// Runs a result's line into `target` unless one of its inputs failed in this pass: then the
+// result takes that `inherited` failure and the line is not run. A line that fails takes
+// `named` when that is given, else the arithmetic failure. `failure` is the result's mark.
+void RunResult(const FormulaStep& formula, float& target, Failure& failure,
+               const Failure& inherited, const Failure& named, const FormulaLine& line);
+
 // The reason given for a line that failed on its arithmetic alone (a value beyond single
 // precision, say) rather than on a condition the problem names.
 Failure ArithmeticFailure();

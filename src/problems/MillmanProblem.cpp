@@ -56,15 +56,9 @@ Failure ZeroResistance(const MillmanProblem& m) {
   return {};
 }
 
-// Runs a result's line unless its input failed in this pass (then it inherits that failure
-// and is not run). A line that fails takes `named` when given, else the arithmetic failure.
 void Run(MillmanProblem& m, const FormulaStep& formula, Result result, float& target,
          const Failure& inherited, const Failure& named, const FormulaLine& line) {
-  Failure failure = inherited;
-  if (!failure.Failed() && !RunFormula(formula, target, line)) {
-    failure = named.Failed() ? named : ArithmeticFailure();
-  }
-  m.failure[result] = failure;
+  RunResult(formula, target, m.failure[result], inherited, named, line);
 }
 
 }  // namespace

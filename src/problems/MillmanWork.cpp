@@ -95,29 +95,6 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
                           std::fabs(sum) <= 1e-6 * gross));
 }
 
-void AddChecks(WorkedSolution& w, const MillmanProblem& m) {
-  const circuit::Netlist netlist = MillmanNetlist(m);
-  circuit::SolveOptions options;
-  options.allowNegativeResistance = true;
-  circuit::Solution s;
-  try {
-    s = circuit::SolveNetlist(netlist, options);
-  } catch (const std::exception&) {
-    w.lines.push_back(Heading("Checks"));
-    w.lines.push_back(Text("The network has no unique solution, so nothing can be checked."));
-    return;
-  }
-  w.lines.push_back(Heading("Power"));
-  for (WorkedLine& line : PowerLines(netlist, s)) w.lines.push_back(std::move(line));
-  w.lines.push_back(Heading("Checks (nodal analysis of the drawn circuit)"));
-  for (WorkedLine& line : CurrentLawChecks(netlist, s)) w.lines.push_back(std::move(line));
-  w.lines.push_back(VoltageLawCheck(netlist, s, "branches 1 and 2",
-                                    {{"V1", false}, {"R1", true}, {"R2", false}, {"V2", true}}));
-  w.lines.push_back(VoltageLawCheck(netlist, s, "branches 2 and 3",
-                                    {{"V2", false}, {"R2", true}, {"R3", false}, {"V3", true}}));
-  w.lines.push_back(PowerBalanceCheck(netlist, s));
-}
-
 }  // namespace
 
 WorkedSolution WorkMillman(const MillmanProblem& m, CurrentConvention convention) {
@@ -125,7 +102,10 @@ WorkedSolution WorkMillman(const MillmanProblem& m, CurrentConvention convention
   AddGivens(w, m, convention);
   AddNodeVoltage(w, m);
   AddBranchCurrents(w, m, convention);
-  AddChecks(w, m);
+  AddEngineChecks(
+      w, MillmanNetlist(m),
+      {{"branches 1 and 2", {{"V1", false}, {"R1", true}, {"R2", false}, {"V2", true}}},
+       {"branches 2 and 3", {{"V2", false}, {"R2", true}, {"R3", false}, {"V3", true}}}});
   return w;
 }
 

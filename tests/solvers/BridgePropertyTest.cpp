@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Harness.h"
-#include "ProjectArt.h"
 #include "PropertyCases.h"
 #include "SolverScenario.h"
 #include "circuit/TextbookCircuits.h"
@@ -65,7 +64,7 @@ bool InSlot(int row, int col) {
 }
 
 void Solve(Harness& h, const std::string& keys) {
-  InstallProjectFiles(h.machine.files);
+  InstallProjectArt(h);
   RunWithKeys(h, "3 " + keys);
 }
 
@@ -126,13 +125,7 @@ TEST(BridgeProperty, RepeatEndsOnTheFreshRunsScreen) {
     Solve(repeated, first.Keys() + "r" + again);
     Harness fresh;
     Solve(fresh, second.Keys());
-    for (int row = 1; row <= 25; ++row) {
-      if (row == 22) continue;  // the clock
-      ASSERT_EQ(repeated.Row(row), fresh.Row(row)) << "row " << row;
-      for (int col = 1; col <= 80; ++col) {
-        ASSERT_EQ(repeated.Attr(row, col), fresh.Attr(row, col)) << row << "," << col;
-      }
-    }
+    ExpectSameScreen(repeated, fresh);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Harness.h"
-#include "ProjectArt.h"
 #include "PropertyCases.h"
 #include "SolverScenario.h"
 #include "circuit/TextbookCircuits.h"
@@ -46,7 +45,7 @@ double Used(const std::string& text, FieldKind kind) {
 }
 
 void Solve(Harness& h, const std::string& keys, bool conventional = false) {
-  InstallProjectFiles(h.machine.files);
+  InstallProjectArt(h);
   if (conventional) h.program.convention = CurrentConvention::kConventional;
   RunWithKeys(h, "4 " + keys);
 }
@@ -118,13 +117,7 @@ TEST(MillmanProperty, RepeatEndsOnTheFreshRunsScreen) {
     Solve(repeated, first.Keys() + "r" + second.Keys("\x1b"));
     Harness fresh;
     Solve(fresh, second.Keys());
-    for (int row = 1; row <= 25; ++row) {
-      if (row == 22) continue;  // the clock
-      ASSERT_EQ(repeated.Row(row), fresh.Row(row)) << "row " << row;
-      for (int col = 1; col <= 80; ++col) {
-        ASSERT_EQ(repeated.Attr(row, col), fresh.Attr(row, col)) << row << "," << col;
-      }
-    }
+    ExpectSameScreen(repeated, fresh);
   }
 }
 

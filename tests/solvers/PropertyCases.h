@@ -3,6 +3,8 @@
 // parsed back, and the seed of each case so a failure can be replayed: ORVEX_SEED=n runs
 // only case n.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Harness.h"
+#include "ProjectArt.h"
 
 namespace orvex::testing {
 
@@ -95,6 +100,27 @@ inline std::optional<double> ShownValue(std::string_view text, std::string_view 
 inline bool Agrees(double shown, double exact, double floor) {
   const double digits = std::fabs(exact) < 1e-15 ? 0.05 : 0.011;
   return std::fabs(shown - exact) <= digits * std::fabs(exact) + floor;
+}
+
+// The project's compiled picture files, compiled once for all the cases of a test run.
+inline void InstallProjectArt(Harness& h) {
+  static const MemoryFiles kCompiled = [] {
+    MemoryFiles files;
+    InstallProjectFiles(files);
+    return files;
+  }();
+  for (const auto& [name, bytes] : kCompiled.files) h.machine.files.files[name] = bytes;
+}
+
+// Every cell of two runs' screens, text and colours, is the same; the clock row aside.
+inline void ExpectSameScreen(const Harness& a, const Harness& b) {
+  for (int row = 1; row <= 25; ++row) {
+    if (row == 22) continue;  // the clock
+    ASSERT_EQ(a.Row(row), b.Row(row)) << "row " << row;
+    for (int col = 1; col <= 80; ++col) {
+      ASSERT_EQ(a.Attr(row, col), b.Attr(row, col)) << row << "," << col;
+    }
+  }
 }
 
 }  // namespace orvex::testing
