@@ -1,5 +1,15 @@
 # bash completion for orvex: its options, its commands, and each command's options.
 
+# Whether a word after the command's name, at position $1, and before the word being
+# completed is a value rather than an option.
+_orvex_has_value() {
+  local k
+  for ((k = $1 + 1; k < COMP_CWORD; k++)); do
+    [[ ${COMP_WORDS[k]} == -[0-9.]* || ${COMP_WORDS[k]} != -* ]] && return 0
+  done
+  return 1
+}
+
 _orvex() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local options="--mono --no-title --conventional --help --version"
@@ -37,9 +47,12 @@ _orvex() {
       fi
       ;;
     thevenin | delta-wye | wye-delta | bridge | millman | superposition)
-      # The values are numbers, so only the options are offered.
+      # The values are numbers, so the options are offered, and the polarity case as the
+      # first value of thevenin.
       if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--json --work --spice --help" -- "$cur"))
+      elif [[ $command == thevenin ]] && ! _orvex_has_value "$i"; then
+        COMPREPLY=($(compgen -W "1 2 3 4" -- "$cur"))
       fi
       ;;
   esac

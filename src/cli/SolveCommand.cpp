@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  --superposition      node voltages due to each source alone, and their sum\n"
     "  --summary            counts, timings and extreme voltages only\n"
     "  --allow-negative     accept negative resistances\n"
-    "Exit status: 0 solved, 1 bad command line, 2 netlist error, 3 unsolvable circuit.\n";
+    "Exit status: 0 solved, 1 the results could not be written, 2 bad command line or\n"
+    "netlist error, 3 unsolvable circuit.\n";
 
 struct Arguments {
   std::string file;
@@ -128,7 +129,7 @@ int Solve(const Arguments& a, std::FILE* out, std::FILE* err) {
     WriteListing(out, report);
   }
   progress.Finish();
-  return std::fflush(out) == 0 ? 0 : kExitUsage;
+  return std::fflush(out) == 0 ? 0 : kExitWriteFailed;
 }
 
 }  // namespace
@@ -142,8 +143,9 @@ int RunSolve(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
     }
     return Solve(a, out, err);
   } catch (const UsageError& e) {
-    std::fprintf(err, "orvex solve: %s\n%s", e.message.c_str(), kUsage);
-    return kExitUsage;
+    std::fprintf(err, "orvex solve: %s\nTry 'orvex solve --help' for more information.\n",
+                 e.message.c_str());
+    return kExitBadArgument;
   } catch (const circuit::NetlistError& e) {
     std::fprintf(err, "orvex solve: %s\n", e.what());
     return kExitNetlist;

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/Options.h"
+
 namespace orvex::cli {
 
-inline constexpr int kExitUsage = 1;
+// A bad command line exits with kExitBadArgument (2), as every refusal does.
+inline constexpr int kExitWriteFailed = 1;  // the results could not be written
 inline constexpr int kExitNetlist = 2;
 inline constexpr int kExitUnsolvable = 3;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Engineering.h"
+#include "cli/Json.h"
 #include "cli/NaturalOrder.h"
 
 namespace orvex::cli {
@@ -71,25 +72,6 @@ void WriteThevenin(std::FILE* out, const TheveninSection& t) {
   } else {
     std::fprintf(out, "  In   none: Rth is 0, the two nodes are joined by voltage sources\n");
   }
-}
-
-void JsonString(std::FILE* out, std::string_view text) {
-  std::fputc('"', out);
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      std::fputc('\\', out);
-      std::fputc(c, out);
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::fprintf(out, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-    } else {
-      std::fputc(c, out);
-    }
-  }
-  std::fputc('"', out);
-}
-
-void JsonNumber(std::FILE* out, double value) {
-  std::fprintf(out, "%.17g", value);
 }
 
 void JsonVoltages(std::FILE* out, const Netlist& netlist, const std::vector<NodeId>& nodes,

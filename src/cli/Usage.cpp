@@ -42,10 +42,13 @@ std::string SubcommandTerm(const Subcommand& command) {
 }  // namespace
 
 std::string UsageText() {
+  // Each list has its own column for the explanations, so that long command forms leave
+  // the options' lines short.
   std::size_t width = 0;
   for (const OptionSpec& option : OptionTable()) width = std::max(width, OptionTerm(option).size());
+  std::size_t commandWidth = 0;
   for (const Subcommand& command : Subcommands()) {
-    width = std::max(width, SubcommandTerm(command).size());
+    commandWidth = std::max(commandWidth, SubcommandTerm(command).size());
   }
 
   std::string text = "Usage: orvex [OPTION]...\n";
@@ -61,7 +64,7 @@ std::string UsageText() {
   if (!Subcommands().empty()) {
     text += "\nCommands (no terminal needed; 'orvex COMMAND --help' tells more):\n";
     for (const Subcommand& command : Subcommands()) {
-      text += ListLine(SubcommandTerm(command), width, command.summary);
+      text += ListLine(SubcommandTerm(command), commandWidth, command.summary);
     }
   }
   text +=

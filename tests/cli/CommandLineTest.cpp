@@ -170,7 +170,9 @@ TEST(CommandLine, VersionIsThreeNumbersAndHelpNamesEveryOption) {
   std::string help = UsageText();
   EXPECT_EQ(help.rfind("Usage: orvex [OPTION]...\n", 0), 0u) << help;
   for (const char* option :
-       {"--mono", "--no-title", "--conventional", "-h, --help", "--version", "solve FILE|-"}) {
+       {"--mono", "--no-title", "--conventional", "-h, --help", "--version", "solve FILE|-",
+        "thevenin CASE R1 R2 R3 V1 V2", "delta-wye R12 R13 R23", "wye-delta R1 R2 R3",
+        "bridge VS R1 R2 R3 R4 R5", "millman V1 V2 V3 R1 R2 R3", "superposition V1 V2 R1 R2"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("conventional direction"), std::string::npos);

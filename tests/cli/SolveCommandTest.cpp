@@ -123,16 +123,19 @@ TEST_F(SolveCommandTest, StatusAndMessages) {
     int status;
     const char* message;  // the first line on stderr
   } cases[] = {
-      {{"--frobnicate"}, kDivider, kExitUsage, "orvex solve: unknown option --frobnicate"},
-      {{"--thevenin", "a"}, nullptr, kExitUsage, "orvex solve: --thevenin needs two node names"},
-      {{"--load", "R1"}, kDivider, kExitUsage, "orvex solve: --load goes with --thevenin"},
+      {{"--frobnicate"}, kDivider, kExitBadArgument, "orvex solve: unknown option --frobnicate"},
+      {{"--thevenin", "a"},
+       nullptr,
+       kExitBadArgument,
+       "orvex solve: --thevenin needs two node names"},
+      {{"--load", "R1"}, kDivider, kExitBadArgument, "orvex solve: --load goes with --thevenin"},
       {{"--summary", "--json"},
        kDivider,
-       kExitUsage,
+       kExitBadArgument,
        "orvex solve: --summary cannot be combined with --json or --superposition"},
       {{},
        nullptr,
-       kExitUsage,
+       kExitBadArgument,
        "orvex solve: which netlist? give a file name, or - for standard input"},
       {{"/nonexistent.cir"},
        nullptr,
@@ -165,6 +168,15 @@ TEST_F(SolveCommandTest, StatusAndMessages) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), expected);
     EXPECT_EQ(run.out, "");
   }
+}
+
+// A refused command line says what is wrong and where to read more, like every refusal.
+TEST_F(SolveCommandTest, ARefusedCommandLineEndsWithTheHint) {
+  const Outcome run = Solve({"--frobnicate", Netlist(kDivider)});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "orvex solve: unknown option --frobnicate\n"
+            "Try 'orvex solve --help' for more information.\n");
 }
 
 TEST_F(SolveCommandTest, WarningsGoToStandardError) {

@@ -38,6 +38,10 @@ check "" orvex solve --thevenin ""
 check "--work" orvex bridge 12 --w
 check "--json --work --spice --help" orvex millman -
 check "" orvex wye-delta 1k ""
+check "1 2 3 4" orvex thevenin ""
+check "1 2 3 4" orvex --conventional thevenin --work ""
+check "" orvex thevenin 2 ""
+check "" orvex bridge ""
 check "solve" orvex -- so
 
 [[ $failures == 0 ]] && echo "all completions as expected"

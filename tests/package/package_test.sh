@@ -47,8 +47,8 @@ out=$("$root/usr/bin/orvex" solve "$root/usr/share/doc/orvex/examples/bridge.cir
   fail "orvex solve exit status $?"
 [[ $out == *"Node voltages"* ]] || fail "orvex solve said '$out'"
 
-# --- A problem solved on the command line from the unpacked package: ---
-#   out=$("$root/usr/bin/orvex" bridge 12 1k 2k 2k 1k 500) || fail "orvex bridge"
-#   [[ $out == *"IR5 = "* ]] || fail "orvex bridge said '$out'"
+# A problem solved on the command line from the unpacked package.
+out=$("$root/usr/bin/orvex" bridge 12 1k 2k 2k 1k 500) || fail "orvex bridge exit status $?"
+[[ $out == *"IR5 = "* ]] || fail "orvex bridge said '$out'"
 
 echo "the unpacked package runs"
