@@ -137,7 +137,8 @@ SolvedProblem SolveSuperpositionCommand(const std::vector<GivenValue>& given) {
   m->r2 = given[3].value;
   SolveSuperpositionBare(*m);
   return {ReportSuperposition(*m), Reasons({&m->vab1Failure, &m->vab2Failure, &m->vabFailure}),
-          nullptr, [m] { return SuperpositionNetlist(*m); }};
+          [m](CurrentConvention convention) { return WorkSuperposition(*m, convention); },
+          [m] { return SuperpositionNetlist(*m); }};
 }
 
 // ---- The two conversions -------------------------------------------------------------
@@ -170,14 +171,16 @@ std::vector<std::string> ConversionReasons(const ConversionProblem& v) {
 SolvedProblem SolveDeltaWyeCommand(const std::vector<GivenValue>& given) {
   auto v = Conversion(given);
   SolveDeltaToWyeBare(*v);
-  return {ReportDeltaToWye(*v), ConversionReasons(*v), nullptr,
+  return {ReportDeltaToWye(*v), ConversionReasons(*v),
+          [v](CurrentConvention convention) { return WorkDeltaToWye(*v, convention); },
           [v] { return DeltaToWyeNetlist(*v); }};
 }
 
 SolvedProblem SolveWyeDeltaCommand(const std::vector<GivenValue>& given) {
   auto v = Conversion(given);
   SolveWyeToDeltaBare(*v);
-  return {ReportWyeToDelta(*v), ConversionReasons(*v), nullptr,
+  return {ReportWyeToDelta(*v), ConversionReasons(*v),
+          [v](CurrentConvention convention) { return WorkWyeToDelta(*v, convention); },
           [v] { return WyeToDeltaNetlist(*v); }};
 }
 

@@ -191,7 +191,7 @@ void Checks(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
   constexpr double kRounding = 1e-9;
   auto check = [&](const std::string& law, double residual, double scale, const char* unit) {
     const bool closes = std::fabs(residual) <= kRounding * scale || scale == 0;
-    w.Check(law + ": " + Residual(residual, unit) + (closes ? " ✓" : " ✗"), closes);
+    w.Check(law + ": " + Residual(residual, unit), closes);
   };
   const double currentScale = std::fabs(i1) + std::fabs(i2) + std::fabs(i3);
   // Every element's current leaves its first node and enters its second.

@@ -70,7 +70,7 @@ int Columns(std::string_view text) {
 WorkedLine Check(std::string text, double residual, double bound) {
   const bool passed = std::fabs(residual) <= bound;
   return {WorkedLine::Kind::kCheck,
-          std::move(text) + ", residual " + ResidualText(residual) + (passed ? " ✓" : " ✗"),
+          std::move(text) + ", residual " + ResidualText(residual),
           passed};
 }
 

@@ -24,8 +24,8 @@ WorkedLine Heading(std::string text);
 WorkedLine Line(std::string text);
 // A check whose outcome the caller has decided.
 WorkedLine Check(std::string text, bool passed);
-// A check closes when |residual| is within `bound`; its text ends with the residual and a
-// tick or a cross.
+// A check closes when |residual| is within `bound`; its text ends with the residual; the
+// renderings add the tick or the cross from `passed`.
 WorkedLine Check(std::string text, double residual, double bound);
 
 // The number of columns a UTF-8 text takes (one per character).

@@ -158,7 +158,10 @@ TEST(ProblemCommands, WorkPrintsTheWorkedSolutionInTheChosenConvention) {
   const std::vector<std::vector<std::string>> commands = {
       {"thevenin", "--work", "1", "1k", "2k", "3k", "12", "6"},
       {"bridge", "--work", "12", "1k", "2k", "2k", "1k", "500"},
-      {"millman", "--work", "10", "-5", "0", "1k", "2k", "3k"}};
+      {"millman", "--work", "10", "-5", "0", "1k", "2k", "3k"},
+      {"superposition", "--work", "12", "6", "1k", "2k"},
+      {"delta-wye", "--work", "10", "20", "30"},
+      {"wye-delta", "--work", "1k", "2k", "3k"}};
   for (const std::vector<std::string>& command : commands) {
     SCOPED_TRACE(command[0]);
     const CliOutcome electron = RunCli(command);
