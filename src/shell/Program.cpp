@@ -11,6 +11,8 @@ Program::Program(const Platform& platform, StartOptions startOptions)
     : console(platform),
       screen(console.screen),
       options(startOptions),
+      convention(startOptions.conventional ? CurrentConvention::kConventional
+                                           : CurrentConvention::kElectronFlow),
       blankScreen(kCells + 1, MakeCell(0, 7)),
       menuBackground(kCells + 1, 0),
       titlePicture(kCells + 1, 0),

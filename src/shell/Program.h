@@ -6,6 +6,7 @@
 
 #include "core/Real.h"
 #include "core/RuntimeError.h"
+#include "problems/Convention.h"
 #include "screen/Buffers.h"
 #include "screen/Console.h"
 #include "shell/Entry.h"
@@ -45,6 +46,8 @@ class Program {
   Screen& screen;
   ColourScheme scheme;
   StartOptions options;
+  // Which way the problem screens draw their current arrows; "C" at the main menu switches.
+  CurrentConvention convention;
 
   ScreenImage blankScreen;           // every cell character 0 on attribute 7
   ScreenImage menuBackground;        // from the main menu's image file
