@@ -75,7 +75,16 @@ std::string ScreenText(std::string_view utf8, int columns) {
   return out;
 }
 
+// A check's text without a pass or fail mark at its end: the mark column shows it.
+std::string_view WithoutTrailingMark(std::string_view text) {
+  for (std::string_view mark : {" ✓", " ✗"}) {
+    if (text.ends_with(mark)) return text.substr(0, text.size() - mark.size());
+  }
+  return text;
+}
+
 void DrawLine(Screen& s, const WorkedLine& line, int row) {
+  std::string_view text = line.text;
   switch (line.kind) {
     case WorkedLine::Kind::kHeading:
       FastPrint(s, ScreenText(line.text, kLastTextCol - kMarkCol + 1), row, kMarkCol, kHeadingAttr);
@@ -83,11 +92,12 @@ void DrawLine(Screen& s, const WorkedLine& line, int row) {
     case WorkedLine::Kind::kCheck:
       FastPrint(s, std::string(1, line.passed ? kPassedMark : kFailedMark), row, kMarkCol,
                 line.passed ? kPassedAttr : kFailedAttr);
+      text = WithoutTrailingMark(text);
       break;
     case WorkedLine::Kind::kText:
       break;
   }
-  FastPrint(s, ScreenText(line.text, kLastTextCol - kTextCol + 1), row, kTextCol, kTextAttr);
+  FastPrint(s, ScreenText(text, kLastTextCol - kTextCol + 1), row, kTextCol, kTextAttr);
 }
 
 // Row 25: the page number, then what the keys do.

@@ -56,9 +56,9 @@ TEST(WorkedPages, FirstPageShowsTitleLinesMarksAndKeys) {
   Harness h;
   WorkedSolution solution{"Bridge circuit",
                           {{Kind::kHeading, "Givens", true},
-                           {Kind::kText, "R1 = 1kΩ − as typed: 1k", true},
+                           {Kind::kText, "R1 = 1kΩ − as typed: 1k ✓", true},
                            {Kind::kCheck, "KCL at a: 0 A ✓", true},
-                           {Kind::kCheck, "KVL: 1e-3 V", false},
+                           {Kind::kCheck, "KVL: 1e-3 V ✗", false},
                            {Kind::kText, "Va ‖ Vb … " + std::string(80, '#'), true}}};
   EXPECT_FALSE(Show(h, solution, {}));
   EXPECT_EQ(h.Text(1, 1, 39), "╒══[ Worked solution: Bridge circuit ]═");
@@ -67,11 +67,11 @@ TEST(WorkedPages, FirstPageShowsTitleLinesMarksAndKeys) {
   EXPECT_EQ(h.Attr(1, 1), AttributeOf(10, 0));
   ExpectCells(h, {
                      {2, 3, "Givens", AttributeOf(14, 0)},
-                     {3, 5, "R1 = 1kΩ - as typed: 1k", AttributeOf(7, 0)},
+                     {3, 5, "R1 = 1kΩ - as typed: 1k √", AttributeOf(7, 0)},
                      {4, 3, "√", AttributeOf(10, 0)},
-                     {4, 5, "KCL at a: 0 A √", AttributeOf(7, 0)},
+                     {4, 5, "KCL at a: 0 A  ", AttributeOf(7, 0)},  // the mark only in its column
                      {5, 3, "x", AttributeOf(12, 0)},
-                     {5, 5, "KVL: 1e-3 V", AttributeOf(7, 0)},
+                     {5, 5, "KVL: 1e-3 V  ", AttributeOf(7, 0)},
                      {6, 5, "Va ║ Vb ... ###", AttributeOf(7, 0)},
                      {6, 80, "│", AttributeOf(10, 0)},  // a long line stops inside the frame
                      {7, 5, "       ", AttributeOf(10, 0)},
