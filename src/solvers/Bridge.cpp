@@ -1,10 +1,12 @@
 #include "solvers/Bridge.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
@@ -19,8 +21,9 @@ namespace {
 
 using enum BridgeProblem::Resistor;
 
-constexpr float kMaxSourceVolts = 600;
-constexpr int kCurrentSlot = 77 - 62 + 1;  // to the box's right border
+// The result slots run to the data-entry box's right border.
+constexpr int kVoltageSlot = 77 - 61 + 1;
+constexpr int kCurrentSlot = 77 - 62 + 1;
 
 struct Place {
   int row;
@@ -34,8 +37,8 @@ void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
-  } while (v.vs > kMaxSourceVolts);
-  p.Step([&] { PrintAt(p.screen, 13, 9, 15, 0, SourceEchoText(v.vsText) + "  "); });
+  } while (v.vs > kBridgeMaxSourceVolts);
+  p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;
     PrintAt(p.screen, 11, 8, 15, 0, negative ? "-" : "+");
@@ -51,20 +54,31 @@ void AskResistances(Program& p, BridgeProblem& v) {
       PrintAt(p.screen, 7, 54, 7, 0, std::to_string(i + 1));
     });
     p.Step([&] { EnterResistance(p.console, v.texts[i], 7, 66, 4, 15, 0, v.r[i]); });
-    p.Step(
-        [&] { EchoResistanceText(p.screen, v.texts[i], kEchoPlaces[i].row, kEchoPlaces[i].col); });
+    p.Step([&] {
+      const Place& at = kEchoPlaces[i];
+      ClearEchoSlot(p.screen, at.row, at.col);
+      EchoResistanceText(p.screen, v.texts[i], at.row, at.col);
+    });
   }
   p.Step([&] { DrawDivider(p.screen, 8, 45, 8, 78, 2, 10, 0); });
 }
 
+// The magnitudes across and through R5, or the marker of a result that failed.
 void ShowResults(Program& p, const BridgeProblem& v) {
+  using enum BridgeProblem::Result;
+  Screen& s = p.screen;
   p.Step([&] {
-    PrintAt(p.screen, 9, 55, 12, 0, "Vab =");
-    ShowVoltage(p.screen, 9, 61, 12, 0, v.vr5);
+    PrintAt(s, 9, 55, 12, 0, "Vab =");
+    ShowMarker(s, 9, 61, 12, 0, kVoltageSlot, v.failure[kVr5].marker);
+    if (!v.failure[kVr5].Failed()) ShowVoltage(s, 9, 61, 12, 0, std::fabs(v.vr5));
   });
   p.Step([&] {
-    PrintAt(p.screen, 10, 55, 12, 0, "IR5 =");
-    ShowCurrentInSlot(p.screen, 10, 62, 12, kCurrentSlot, v.ir5);
+    PrintAt(s, 10, 55, 12, 0, "IR5 =");
+    if (v.failure[kIr5].Failed()) {
+      ShowMarker(s, 10, 62, 12, 0, kCurrentSlot, v.failure[kIr5].marker);
+    } else {
+      ShowCurrentInSlot(s, 10, 62, 12, kCurrentSlot, std::fabs(v.ir5));
+    }
   });
 }
 
@@ -73,7 +87,7 @@ void ShowResults(Program& p, const BridgeProblem& v) {
 
 Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
-      "  Va=(R4÷R3+R4)∙Vs  ▌  Vb=(R2÷R2+R1)∙Vs  ▌  Vab=ABS(Va-Vb)  ▌  IR5=Vab÷R5   "_cp;
+      "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
     FastPrint(p.screen, std::string(80, ' '), 25, 1, 7);
     p.TimerOn();
@@ -87,6 +101,9 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
 }
 
 Entry BridgeDataEntry(Program& p, BridgeProblem& v) {
+  // A fresh run starts from empty fields; a repeat offers the previous texts.
+  v.vsText.clear();
+  v.texts = {};
   ReplaceHints(p);
   p.Step([&] { DrawBox(p.screen, 4, 45, 11, 78, 2, 10, 8, "[ Data Entry ]"); });
   return BridgeRepeat(p, v);

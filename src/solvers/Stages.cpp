@@ -15,6 +15,18 @@ FormulaStep ScreenFormula(Program& p) {
   return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
 }
 
+void ClearEchoSlot(Screen& screen, int row, int col) {
+  constexpr int kEchoSlot = 7;  // four typed characters, the unit and two blanks
+  PrintAt(screen, row, col, 7, 0, std::string(kEchoSlot, ' '));
+}
+
+void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& typed) {
+  const auto digits = typed.find_first_not_of(" +-");
+  const std::string magnitude = digits == std::string::npos ? "" : typed.substr(digits);
+  ClearEchoSlot(screen, row, col);
+  PrintAt(screen, row, col, 15, 0, SourceEchoText(magnitude) + "  ");
+}
+
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);

@@ -3,6 +3,7 @@
 // of data entry, and the hand-over to the result menu.
 
 #include <functional>
+#include <string>
 
 #include "problems/Formula.h"
 #include "shell/Flow.h"
@@ -32,6 +33,14 @@ void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, 
 // The same for a resistance in its nine-cell slot (a value below 1 would otherwise keep the
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
+
+// Gives a picture's value slot at (row, col) back its blank cells in the picture's colours
+// (7 on 0), so a repeat's shorter echo leaves nothing of the longer one before it.
+void ClearEchoSlot(Screen& screen, int row, int col);
+
+// The typed source value without its sign, as SourceEchoText writes it, and two blanks, in
+// its cleared slot: the polarity marks beside it carry the sign.
+void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& typed);
 
 // Sets the problem the result menu repeats, saves rows 1 to `lastSavedRow` of the screen,
 // switches the timer on, sets the main menu the result menu's "M" returns to and returns the

@@ -31,12 +31,13 @@ TEST(ProblemsWithoutAScreen, BridgeSolvesFromItsInputsAlone) {
   BareFormulas formulas;
   SolveBridge(bridge, formulas.Step());
   EXPECT_TRUE(formulas.failed.empty());
-  EXPECT_EQ(bridge.va, 9.0f);
-  EXPECT_EQ(bridge.vb, 4.0f);
-  EXPECT_EQ(bridge.vab, 5.0f);
+  // Node voltages from the bottom rail: a sits on R4, b on R2.
+  EXPECT_EQ(bridge.va, 3.0f);
+  EXPECT_EQ(bridge.vb, 8.0f);
+  EXPECT_EQ(bridge.vab, -5.0f);
   EXPECT_EQ(bridge.r34, 750.0f);
   EXPECT_FLOAT_EQ(bridge.rt, 750 + 2000.0f / 3 + 1000);
-  EXPECT_FLOAT_EQ(bridge.ir5, 5 / bridge.rt);
+  EXPECT_FLOAT_EQ(bridge.ir5, -5 / bridge.rt);
   EXPECT_FLOAT_EQ(bridge.vr5, bridge.ir5 * 1000);
 }
 

@@ -68,17 +68,17 @@ TEST(Bridge, WorkedExamplesShowTheirResults) {
            {7, 53, "R5 in Ohms=", 7},
            {7, 66, "500", 15},
            {8, 50, "═", AttributeOf(10, 0)},
-           {21, 3, "  Va=(R4÷R3+R4)∙Vs  ▌  Vb=(R2÷R2+R1)∙Vs  ▌  Vab=ABS(Va-Vb)  ▌  IR5=Vab÷R5   ",
+           {21, 3, "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 ",
             AttributeOf(0, 6)},
            {24, 28, Repeated("═", 28), 4},
        }},
-      // Va and Vb nearly cancel: with every step stored in single precision IR5 is
-      // 3.382 µA; the same formulas kept in double precision throughout give 3.385 µA.
-      {"each step stored in single precision",
+      // Va and Vb nearly cancel: the difference of the two rounded divider voltages would
+      // give 943.83 µV and 3.382 µA; the nodal analysis gives 944.45 µV and 3.385 µA.
+      {"nearly balanced keeps its digits",
        "150\r817\r903\r894\r988\r279\r",
        {
-           {9, 61, "943.83µV", kResultAttr},
-           {10, 62, " 3.382µA", kResultAttr},
+           {9, 61, "944.45µV", kResultAttr},
+           {10, 62, " 3.385µA", kResultAttr},
        }},
   };
   for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST(Bridge, SourceVoltageLimitAndPolarityMarks) {
   const Case cases[] = {
       {"601\r", "QQQQQ", "Q", "Q"},  // refused: the field is open again, nothing echoed
       {"601\r600\r", "600V ", "+", "-"},
-      {"-50\r", "-50V ", "-", "+"},
+      {"-50\r", "50V  ", "-", "+"},  // the marks carry the sign
       {"0\r", "0V  ", "+", "-"},
   };
   for (const Case& c : cases) {
@@ -137,9 +137,9 @@ TEST(Bridge, SourceVoltageLimitAndPolarityMarks) {
   }
 }
 
-// Failed formulas show the error line and leave their results as the previous run left
-// them (0 before any run); later formulas and the display use those values.
-TEST(Bridge, FailedFormulasKeepTheirPreviousValues) {
+// Failed formulas show the error line, and every result computed from them shows a marker
+// in its slot instead of a number, also when an earlier run left a value there.
+TEST(Bridge, FailedFormulasShowMarkersNotStaleValues) {
   struct Case {
     const char* name;
     std::string earlier;  // a complete earlier run, or empty
@@ -149,13 +149,14 @@ TEST(Bridge, FailedFormulasKeepTheirPreviousValues) {
     std::string ir5;
   };
   const Case cases[] = {
-      // Va and R34 fail and stay 0: Vab = 4, Rt = 1166.67.
-      {"R3 = R4 = 0 first", "", "12\r1k\r2k\r00\r00\r500\r", 2, "   1.71V", " 3.428mA"},
-      // Va = 8 and R34 = 666.67 kept: the unbalanced results again.
-      {"R3 = R4 = 0 after a run", kUnbalanced, "12\r1k\r2k\r00\r00\r500\r", 2, "   1.09V",
-       " 2.181mA"},
-      // Rt = 0: IR5 keeps the earlier run's 2.1818 mA, in amperes, shown in milliamperes.
-      {"Rt = 0 after a run", kUnbalanced, "12\r1k\r1k\r1k\r1k\r-1k\r", 1, "", " 2.181mA"},
+      // Va and R34 fail; Vab, Rt, IR5 and VR5 depend on them.
+      {"R3 = R4 = 0 first", "", "12\r1k\r2k\r00\r00\r500\r", 2, "short   ", "short   "},
+      {"R3 = R4 = 0 after a run", kUnbalanced, "12\r1k\r2k\r00\r00\r500\r", 2, "short   ",
+       "short   "},
+      {"R1 = -R2 after a run", kUnbalanced, "12\r1k\r-1k\r1k\r1k\r500\r", 2, "short   ",
+       "short   "},
+      // Rt = 0: IR5 fails and VR5 with it.
+      {"Rt = 0 after a run", kUnbalanced, "12\r1k\r1k\r1k\r1k\r-1k\r", 1, "---     ", "---     "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,10 +169,8 @@ TEST(Bridge, FailedFormulasKeepTheirPreviousValues) {
     EXPECT_GT(waited, 0.9 * c.failures);
     EXPECT_LT(waited, 1.1 * c.failures);
     EXPECT_EQ(h.Text(25, 14, 54), kErrorLine);
-    if (!c.vab.empty()) {
-      EXPECT_EQ(h.Text(9, 61, 8), c.vab);
-    }
-    EXPECT_EQ(h.Text(10, 62, 8), c.ir5);
+    EXPECT_EQ(h.Text(9, 61, 17), c.vab + std::string(9, ' '));
+    EXPECT_EQ(h.Text(10, 62, 16), c.ir5 + std::string(8, ' '));
   }
 }
 

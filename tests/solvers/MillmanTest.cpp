@@ -63,20 +63,21 @@ TEST(Millman, WorkedExamplesShowVxyMarksArrowAndIR2) {
        {"  Vxy =     3.33V", " 3.33V   ", "+", "-", "↑", " 3.333mA"}},
       {"three sources",
        {"12", "6", "-6", "100", "100", "100"},
-       {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↑", " 20mA"}},
+       // Vxy is below V2: branch 2's current runs up, its electrons down.
+       {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↓", " 20mA"}},
       {"negative node voltage",
        {"-12", "0", "0", "100", "100", "100"},
-       {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA"}},
+       {"  Vxy = -   4.00V", " 4.00V   ", "-", "+", "↓", " 40mA"}},
+      // No current: no arrow beside IR2.
       {"all sources zero",
        {"0", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  0.00nV", "-  0.00nV", "-", "+", "↓", " 0nA"}},
-      {"tiny positive node voltage counts as negative",
+       {"  Vxy =    0.00nV", "   0.00nV", "+", "-", " ", " 0nA"}},
+      {"tiny positive node voltage",
        {"1p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -333.33fV", "-333.33fV", "-", "+", "↓", " 3.333E-16A"}},
-      // 3p over 1k each gives the single nearest 1e-12, which lies just below 1e-12.
-      {"single nearest the threshold counts as negative",
+       {"  Vxy =  333.33fV", " 333.33fV", "+", "-", "↑", " 3.333E-16A"}},
+      {"a picovolt",
        {"3p", "0", "0", "1k", "1k", "1k"},
-       {"  Vxy = -  1.00pV", "-  1.00pV", "-", "+", "↓", " 1fA"}},
+       {"  Vxy =    1.00pV", "   1.00pV", "+", "-", "↑", " 1fA"}},
       {"half a volt in both places",
        {"1.5", "0", "0", "1k", "1k", "1k"},
        {"  Vxy =  500.00mV", " 500.00mV", "+", "-", "↑", " 500µA"}},
@@ -130,7 +131,7 @@ TEST(Millman, ANegativeEntryTakesItsLetter) {
   h.Run();
   EXPECT_EQ(h.Text(17, 9, 5), "5mV  ");
   EXPECT_EQ(h.Text(15, 8, 1) + h.Text(18, 8, 1), "-+");
-  ExpectSolution(h, {"  Vxy = -  1.67mV", "-  1.67mV", "-", "+", "↓", " 1.666µA"});
+  ExpectSolution(h, {"  Vxy = -  1.67mV", "   1.67mV", "-", "+", "↓", " 1.666µA"});
 }
 
 TEST(Millman, DataEntryBoxPromptsAndBanner) {
@@ -152,7 +153,7 @@ TEST(Millman, DataEntryBoxPromptsAndBanner) {
   EXPECT_EQ(h.Text(9, 49, 12), " R3 in Ohms=");
   EXPECT_EQ(h.Attr(9, 51), 7);
   EXPECT_EQ(h.Text(21, 3, 76),
-            "      Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)         ▌     IR2=Vxy÷R2     ");
+            "    Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)    ▌    IR2=(Vxy-V2)÷R2        ");
   EXPECT_EQ(h.Attr(21, 3), 16 * 6);
 }
 
@@ -168,59 +169,35 @@ TEST(Millman, HandsOverToTheThreeChoiceMenu) {
   EXPECT_EQ(h.program.saveBuffer[(11 - 1) * 80 + 59], h.program.screen.At(11, 60));
 }
 
-// A failed formula leaves its result as it was, and the screen shows that kept value in its
-// own unit.
-TEST(Millman, ZeroResistancesGoThroughTheErrorTrap) {
+// A failed formula goes through the error trap; its result and everything computed from it
+// show a marker, and no mark or arrow of the earlier run stays.
+TEST(Millman, FailedFormulasShowMarkersNotStaleValues) {
   struct Case {
     const char* name;
     std::array<std::string_view, 6> values;
     int messages;
-    const char* vxyLine;
-    const char* current;
   };
   const Case kCases[] = {
-      // 1/R1 fails; the left-out V1 term spares the sum; G is last run's.
-      {"R1 zero with V1 zero", {"0", "6", "0", "00", "1k", "1k"}, 1, "  Vxy =     2.00V", " 4mA"},
-      // 1/R2 and |Vxy - V2|/R2 fail; IR2 is last run's 3.333 mA, not 3.333 A.
-      {"R2 zero", {"12", "0", "0", "100", "00", "100"}, 2, "  Vxy =    40.00V", " 3.333mA"},
+      // 1/R1 fails; the left-out V1 term spares the sum.
+      {"R1 zero with V1 zero", {"0", "6", "0", "00", "1k", "1k"}, 1},
+      // 1/R2 fails; the V2 term is the one left out.
+      {"R2 zero", {"12", "0", "0", "100", "00", "100"}, 1},
       // Only the first zero source's term is left out: 0/R2 fails as well.
-      {"R2 zero with V1 and V2 zero",
-       {"0", "0", "6", "1k", "00", "1k"},
-       3,
-       "  Vxy =     3.33V",
-       " 3.333mA"},
-      // The conductances cancel: Vxy is last run's.
-      {"conductances cancel",
-       {"10", "0", "0", "200", "200", "-100"},
-       1,
-       "  Vxy =     3.33V",
-       " 16.66mA"},
+      {"R2 zero with V1 and V2 zero", {"0", "0", "6", "1k", "00", "1k"}, 2},
+      {"conductances cancel", {"10", "0", "0", "200", "200", "-100"}, 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Harness h;
-    SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
+    SolveMillman(h, {"-12", "0", "0", "100", "100", "100"});
     const auto& v = c.values;
     Repeat(h, {v[0], v[1], v[2], v[3], v[4], v[5]});
     ErrorLineCounter errors(h.program.screen);
     h.Run();
     EXPECT_EQ(errors.count, c.messages);
-    EXPECT_EQ(h.Text(11, 51, 17), c.vxyLine);
-    EXPECT_EQ(Current(h), c.current);
+    ExpectSolution(h, {"  Vxy =  ---     ", " ---     ", " ", " ", " ", "---"});
     EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   }
-}
-
-// A negative node voltage is kept as its magnitude: when the next run cannot divide by G,
-// the kept value takes the positive presentation.
-TEST(Millman, NegativeNodeVoltageIsKeptAsItsMagnitude) {
-  Harness h;
-  SolveMillman(h, {"-12", "0", "0", "100", "100", "100"});
-  Repeat(h, {"10", "0", "0", "200", "200", "-100"});
-  ErrorLineCounter errors(h.program.screen);
-  h.Run();
-  EXPECT_EQ(errors.count, 1);
-  ExpectSolution(h, {"  Vxy =     4.00V", " 4.00V   ", "+", "-", "↑", " 20mA"});
 }
 
 TEST(Millman, RepeatKeepsThePreviousRunUntilOverwritten) {
@@ -243,7 +220,7 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
   SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
   Repeat(h, {"-12", "0", "0", "100", "100", "100"});
   h.Run();
-  ExpectSolution(h, {"  Vxy = -   4.00V", "-4.00V   ", "-", "+", "↓", " 40mA"});
+  ExpectSolution(h, {"  Vxy = -   4.00V", " 4.00V   ", "-", "+", "↓", " 40mA"});
   EXPECT_EQ(h.Text(10, 7, 6), "100Ω  ");
 }
 

@@ -1,0 +1,129 @@
+// The bridge's worked solution: each formula of the screen's chain with its numbers, the
+// quantities the screen does not show, the balance condition, power and the engine's checks.
+
+#include <cmath>
+#include <string>
+
+#include "problems/BridgeProblem.h"
+#include "problems/Checks.h"
+#include "problems/WorkedText.h"
+
+namespace orvex {
+namespace {
+
+using enum BridgeProblem::Resistor;
+using enum BridgeProblem::Result;
+
+std::string Ohms(const BridgeProblem& v, BridgeProblem::Resistor i) {
+  return ValueText(v.r[i], "Ω");
+}
+std::string Volts(double value) {
+  return ValueText(value, "V");
+}
+
+// A formula line: symbolic, with the numbers, then the result (or the failure in words).
+void AddFormula(WorkedSolution& w, const BridgeProblem& v, BridgeProblem::Result result,
+                const std::string& symbolic, const std::string& numbers, const std::string& value) {
+  w.lines.push_back(Text(symbolic));
+  w.lines.push_back(Text("    = " + numbers));
+  if (v.failure[result].Failed()) {
+    w.lines.push_back(Text("    fails: " + v.failure[result].reason));
+  } else {
+    w.lines.push_back(Text("    = " + value));
+  }
+}
+
+void AddGivens(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
+  w.lines.push_back(Heading("Givens"));
+  w.lines.push_back(Text("Vs = " + Volts(v.vs) + " (typed \"" + v.vsText + "\"), + at the top"));
+  for (std::size_t i = R1; i <= R5; ++i) {
+    const std::string name = "R" + std::to_string(i + 1);
+    w.lines.push_back(Text(name + " = " + Ohms(v, BridgeProblem::Resistor(i)) + " (typed \"" +
+                           v.texts[i] + "\")"));
+  }
+  w.lines.push_back(Text(ArrowsReversed(convention)
+                             ? "Currents are conventional: from + to - outside a source."
+                             : "Currents are electron flow: from - to + outside a source."));
+}
+
+void AddNodeVoltages(WorkedSolution& w, const BridgeProblem& v) {
+  w.lines.push_back(Heading("Node voltages with R5 taken out, from the bottom rail"));
+  AddFormula(w, v, kVa, "Va = (R4÷(R3+R4))∙Vs",
+             "(" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + "))∙" + Volts(v.vs),
+             Volts(v.va));
+  AddFormula(w, v, kVb, "Vb = (R2÷(R1+R2))∙Vs",
+             "(" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + "))∙" + Volts(v.vs),
+             Volts(v.vb));
+  AddFormula(w, v, kVab, "Vab = Va - Vb, the open-circuit voltage R5 sees",
+             Volts(v.va) + " - " + Volts(v.vb), Volts(v.vab));
+}
+
+void AddResistances(WorkedSolution& w, const BridgeProblem& v) {
+  w.lines.push_back(Heading("Thevenin resistance seen from R5 (Vs shorted)"));
+  AddFormula(w, v, kR34, "R34 = R3∙R4÷(R3+R4)",
+             Ohms(v, R3) + "∙" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + ")",
+             ValueText(v.r34, "Ω"));
+  AddFormula(w, v, kR12, "R12 = R1∙R2÷(R1+R2)",
+             Ohms(v, R1) + "∙" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + ")",
+             ValueText(v.r12, "Ω"));
+  if (!v.failure[kRt].Failed()) {
+    w.lines.push_back(Text("Rth = R34 + R12 = " + ValueText(double(v.r34) + v.r12, "Ω")));
+  }
+  AddFormula(w, v, kRt, "Rth + R5 = R34 + R12 + R5",
+             ValueText(v.r34, "Ω") + " + " + ValueText(v.r12, "Ω") + " + " + Ohms(v, R5),
+             ValueText(v.rt, "Ω"));
+}
+
+// Which way the current in R5 runs, in the convention chosen.
+std::string Direction(const BridgeProblem& v, CurrentConvention convention) {
+  if (v.ir5 == 0) return "No current flows in R5.";
+  // IR5 > 0 is conventional current from a to b; electrons go the other way.
+  const bool fromA = (v.ir5 > 0) == ArrowsReversed(convention);
+  const char* what = ArrowsReversed(convention) ? "Current" : "Electrons";
+  return std::string(what) + " flow through R5 from " + (fromA ? "a to b." : "b to a.");
+}
+
+void AddLoad(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
+  w.lines.push_back(Heading("Current through R5 and voltage across it"));
+  AddFormula(w, v, kIr5, "IR5 = │Vab│÷(Rth+R5)",
+             Volts(std::fabs(v.vab)) + "÷" + ValueText(v.rt, "Ω"),
+             ValueText(std::fabs(v.ir5), "A"));
+  if (!v.failure[kIr5].Failed()) w.lines.push_back(Text(Direction(v, convention)));
+  AddFormula(w, v, kVr5, "Vab across R5 = IR5∙R5 (shown as \"Vab =\")",
+             ValueText(std::fabs(v.ir5), "A") + "∙" + Ohms(v, R5), Volts(std::fabs(v.vr5)));
+}
+
+void AddBalance(WorkedSolution& w, const BridgeProblem& v) {
+  w.lines.push_back(Heading("Balance"));
+  const double r14 = double(v.r[R1]) * v.r[R4];
+  const double r23 = double(v.r[R2]) * v.r[R3];
+  w.lines.push_back(Text("Balanced when R1∙R4 = R2∙R3: no current in R5 whatever R5 is."));
+  w.lines.push_back(
+      Text("R1∙R4 = " + ValueText(r14, "Ω²") + "    R2∙R3 = " + ValueText(r23, "Ω²")));
+  const double largest = std::fmax(std::fabs(r14), std::fabs(r23));
+  if (r14 == r23) {
+    w.lines.push_back(Text("The bridge is balanced."));
+  } else {
+    const double percent = largest == 0 ? 0 : 100 * std::fabs(r14 - r23) / largest;
+    w.lines.push_back(Text("Off balance by " + ValueText(r14 - r23, "Ω²") + ", " +
+                           ValueText(percent, "%") + " of the larger product."));
+  }
+}
+
+}  // namespace
+
+WorkedSolution WorkBridge(const BridgeProblem& v, CurrentConvention convention) {
+  WorkedSolution w{"Bridge circuit", {}};
+  AddGivens(w, v, convention);
+  AddNodeVoltages(w, v);
+  AddResistances(w, v);
+  AddLoad(w, v, convention);
+  AddBalance(w, v);
+  AddEngineChecks(w, BridgeNetlist(v),
+                  {{"Vs-R3-R4", {{"Vs", false}, {"R3", true}, {"R4", true}}},
+                   {"Vs-R1-R2", {{"Vs", false}, {"R1", true}, {"R2", true}}},
+                   {"R3-R5-R1", {{"R3", true}, {"R5", true}, {"R1", false}}}});
+  return w;
+}
+
+}  // namespace orvex
