@@ -11,7 +11,7 @@ namespace orvex::testing {
 
 class Harness {
  public:
-  Harness() : program(machine.platform()) {}
+  explicit Harness(StartOptions options = {}) : program(machine.platform(), options) {}
 
   // Runs start-up and the main menu until the key script ends or the program does.
   // Returns true when the program ended by itself.

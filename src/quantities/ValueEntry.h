@@ -46,10 +46,12 @@ EntryCheck CheckEntry(std::string_view typed, FieldKind kind);
 // The row where a refused entry's reason is shown until the next key.
 inline constexpr int kEntryReasonRow = 25;
 
-// Asks until CheckEntry accepts the text; the value is in ohms. A refusal with a reason
-// sounds Beep and shows the reason on row 25 until the next key, which brings back what the
-// row held; the field opens again empty. A value outside the single-precision range is an
-// overflow error: `text` holds the entry and `value` keeps what it held before.
+// Asks until CheckEntry accepts the text; the value is in ohms. A negative width opens the
+// field pre-filled with `text` (a repeat keeping the previous entry): Enter keeps it, Esc
+// clears it. A refusal with a reason sounds Beep and shows the reason on row 25 until the
+// next key, which brings back what the row held; the field opens again empty. A value outside the
+// single-precision range is an overflow error: `text` holds the entry and `value` keeps what it
+// held before.
 void EnterResistance(Console& console, std::string& text, int row, int col, int width, int fg,
                      int bg, float& value);
 

@@ -1,5 +1,7 @@
 #include "shell/MainMenu.h"
 
+#include <string>
+
 #include "core/Cp437.h"
 #include "effects/DateClock.h"
 #include "effects/Transitions.h"
@@ -11,6 +13,35 @@ namespace orvex {
 namespace {
 
 constexpr int kMenuAttribute = 52;  // red on cyan
+
+// The current convention under the menu box, centred in its columns.
+constexpr int kConventionRow = 17;
+constexpr int kConventionLeft = 24;
+constexpr int kConventionWidth = 56 - 24 + 1;
+constexpr int kConventionAttribute = AttributeOf(15, 1);  // on the picture's blue
+constexpr int kConventionKeyAttribute = AttributeOf(11, 1);
+
+std::string ConventionText(CurrentConvention convention) {
+  return convention == CurrentConvention::kConventional ? "C  Arrows: conventional current"
+                                                        : "C  Arrows: electron flow";
+}
+
+// "C", then the convention in use, centred in the line under the menu box.
+void ShowConvention(Program& p) {
+  const std::string text = ConventionText(p.convention);
+  const int col = kConventionLeft + (kConventionWidth - static_cast<int>(text.size())) / 2;
+  FastPrint(p.screen, std::string(kConventionWidth, ' '), kConventionRow, kConventionLeft,
+            kConventionAttribute);
+  FastPrint(p.screen, text, kConventionRow, col, kConventionAttribute);
+  FastPrint(p.screen, "C", kConventionRow, col, kConventionKeyAttribute);
+}
+
+void ToggleConvention(Program& p) {
+  p.convention = p.convention == CurrentConvention::kConventional
+                     ? CurrentConvention::kElectronFlow
+                     : CurrentConvention::kConventional;
+  ShowConvention(p);
+}
 
 void DrawMenu(Program& p) {
   Screen& s = p.screen;
@@ -31,13 +62,22 @@ void DrawMenu(Program& p) {
   });
   p.Step([&] { PrintAt(s, 14, 48, 20, 3, "_"); });
   p.Step([&] { PrintAt(s, 24, 26, 15, 0, "     Press <F1> for Help    "); });
+  p.Step([&] { ShowConvention(p); });
+}
+
+// The code of the last byte of a key text.
+int KeyCode(const std::string& key) {
+  return static_cast<unsigned char>(key.back());
+}
+
+bool IsConventionKey(const std::string& key) {
+  return key == "C" || key == "c";
 }
 
 }  // namespace
 
 int ReadKeyCode(Program& program) {
-  std::string key = program.ReadKeyText();
-  return static_cast<unsigned char>(key.back());
+  return KeyCode(program.ReadKeyText());
 }
 
 void ClockTick(Program& program) {
@@ -69,9 +109,13 @@ Entry MainMenu(Program& p, Background variant) {
   DrawMenu(p);
   for (;;) {
     p.Step([&] { p.TimerOn(); });
-    int code = 0;
-    p.Step([&] { code = ReadKeyCode(p); });
-    switch (code) {
+    std::string key;
+    p.Step([&] { key = p.ReadKeyText(); });
+    if (IsConventionKey(key)) {
+      p.Step([&] { ToggleConvention(p); });
+      continue;
+    }
+    switch (KeyCode(key)) {
       case 59:
         return Entry::kHelpMainMenu;
       case 49:

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu "DC NETWORK CIRCUITS", its key wait, the running clock and the exit.
+// The main menu "DC NETWORK CIRCUITS", its key wait, the running clock and the exit. "C" at the
+// menu switches the current convention, shown under the menu box.
 
 #include "shell/Flow.h"
 

@@ -1,12 +1,15 @@
 #include "shell/ResultMenu.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/Cp437.h"
 #include "effects/Tunes.h"
+#include "screen/Keys.h"
 #include "screen/Text.h"
+#include "shell/WorkedPages.h"
 
 namespace orvex {
 namespace {
@@ -43,8 +46,13 @@ std::string UpperCase(std::string key) {
   return key;
 }
 
-// Waits for one of the menu's keys; any other key plays the wrong-key tune.
-Entry KeyLoop(Program& p) {
+bool IsWorkKey(const std::string& key) {
+  return key == "W" || key == ExtendedKey(60);  // F2
+}
+
+// Waits for one of the menu's keys; any other key plays the wrong-key tune. W and F2 show
+// the worked pages, when there are any, and come back to the same wait.
+Entry KeyLoop(Program& p, const std::optional<WorkedSolution>& work) {
   for (;;) {
     std::string key;
     p.Step([&] { key = UpperCase(p.ReadKeyText()); });
@@ -56,33 +64,47 @@ Entry KeyLoop(Program& p) {
     if (key == "L") return Entry::kConversionsMenu;
     if (key == "M") return p.mainMenuReturn;
     if (key == "E") return Entry::kExit;
-    p.Step([&] { WrongKeyTune(p.console); });
+    if (work && IsWorkKey(key)) {
+      ShowWorkedPages(p, *work);
+    } else {
+      p.Step([&] { WrongKeyTune(p.console); });
+    }
   }
 }
 
+void ShowWorkHint(Program& p) {
+  FastPrint(p.screen, kWorkHint, 25, kWorkHintCol, AttributeOf(0, 7));
+  FastPrint(p.screen, "W", 25, kWorkHintCol, p.scheme.hotKeyAttribute);
+}
+
 template <std::size_t N>
-Entry ShowResultMenu(Program& p, const std::string& line, const std::array<HotLetter, N>& hot) {
+Entry ShowResultMenu(Program& p, const Problems& problems, const std::string& line,
+                     const std::array<HotLetter, N>& hot) {
+  std::optional<WorkedSolution> work;
+  p.Step([&] { work = WorkOf(problems, p.problem, p.convention); });
   p.Step([&] { PrintAt(p.screen, 25, 3, 0, 7, line); });
   p.Step([&] {
     for (const HotLetter& h : hot) {
       FastPrint(p.screen, std::string(1, h.letter), 25, h.col, p.scheme.hotKeyAttribute);
     }
   });
-  return KeyLoop(p);
+  if (work) p.Step([&] { ShowWorkHint(p); });
+  return KeyLoop(p, work);
 }
 
 }  // namespace
 
-Entry ThreeChoiceResultMenu(Program& p) {
+Entry ThreeChoiceResultMenu(Program& p, const Problems& problems) {
   static const std::string kLine =
       "        [ ]epeat        ▌         [ ]ain menu        ▌        [ ]xit        "_cp;
-  return ShowResultMenu(p, kLine, std::array<HotLetter, 3>{{{'R', 12}, {'M', 38}, {'E', 66}}});
+  return ShowResultMenu(p, problems, kLine,
+                        std::array<HotLetter, 3>{{{'R', 12}, {'M', 38}, {'E', 66}}});
 }
 
-Entry FourChoiceResultMenu(Program& p) {
+Entry FourChoiceResultMenu(Program& p, const Problems& problems) {
   static const std::string kLine =
       "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp;
-  return ShowResultMenu(p, kLine,
+  return ShowResultMenu(p, problems, kLine,
                         std::array<HotLetter, 4>{{{'R', 8}, {'L', 25}, {'M', 47}, {'E', 69}}});
 }
 

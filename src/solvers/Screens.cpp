@@ -49,9 +49,9 @@ Entry Dispatch(Entry entry, Program& p, Problems& problems) {
       return ShowHelpPage(p, help::kSuperposition);
 
     case Entry::kResultMenu3:
-      return ThreeChoiceResultMenu(p);
+      return ThreeChoiceResultMenu(p, problems);
     case Entry::kResultMenu4:
-      return FourChoiceResultMenu(p);
+      return FourChoiceResultMenu(p, problems);
 
     case Entry::kTheveninNorton:
       return TheveninNorton(p, problems.theveninNorton);

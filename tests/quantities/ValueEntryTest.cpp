@@ -416,6 +416,57 @@ TEST(ValueEntry, ARefusedPrefilledEntryReopensTheFieldEmpty) {
   }
 }
 
+// A repeat opens each field with the entry kept from the run before: Enter takes it again
+// with the same value, Esc clears it for a new one, and the other keys edit it.
+TEST(ValueEntry, APrefilledEntryIsKeptByEnterAndClearedByEsc) {
+  using Entry = void (*)(Console&, std::string&, int, int, int, int, int, float&);
+  const struct {
+    const char* name;
+    Entry enter;
+    const char* kept;
+    std::vector<std::string> keys;
+    const char* text;
+    float value;
+  } cases[] = {
+      {"resistance kept", EnterResistance, "4.7k", {kEnter}, "4.7k", 4700},
+      {"source kept", EnterSourceValue, "250m", {kEnter}, "250m", 0.25f},
+      {"negative source kept", EnterSourceValue, "-6", {kEnter}, "-6", -6},
+      {"Esc, then a new value", EnterResistance, "4.7k", {kEsc, "22", kEnter}, "22", 22},
+      {"typing goes on after the kept text", EnterResistance, "47", {"k", kEnter}, "47k", 47000},
+      {"Backspace edits the kept text", EnterSourceValue, "12m", {kBackspace, "u", kEnter},
+       "12u", 12e-6f},
+      {"Home, then insert", EnterResistance, "5k", {kHome, "1", kEnter}, "15k", 15000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench bench;
+    bench.Press(c.keys);
+    std::string text = c.kept;
+    float value = -1;
+    c.enter(bench.console, text, 5, 10, -4, 15, 0, value);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(bench.machine.sound.tones.size(), 0u);
+  }
+}
+
+TEST(ValueEntry, APrefilledFieldShowsItsTextWithTheCursorAfterIt) {
+  Bench bench;
+  std::string text = "4.7k";
+  float value = 0;
+  EXPECT_TRUE(
+      bench.RunsOutOfKeys([&] { EnterResistance(bench.console, text, 5, 10, -4, 15, 0, value); }));
+  EXPECT_EQ(bench.Cells(5, 9, 6), "►4.7k◄");
+  EXPECT_EQ(bench.console.screen.cursor.col, 14);
+
+  Bench esc;
+  esc.Press({kEsc});
+  EXPECT_TRUE(
+      esc.RunsOutOfKeys([&] { EnterResistance(esc.console, text, 5, 10, -4, 15, 0, value); }));
+  EXPECT_EQ(esc.Cells(5, 9, 6), "►    ◄");
+  EXPECT_EQ(esc.console.screen.cursor.col, 10);
+}
+
 TEST(ValueEntry, ValuesBeyondTheSingleRangeAreOverflowErrors) {
   using Entry = void (*)(Console&, std::string&, int, int, int, int, int, float&);
   for (Entry enter : {Entry{EnterResistance}, Entry{EnterSourceValue}}) {

@@ -172,3 +172,76 @@ TEST(MainMenu, ClockTicksOnceASecondBesideTheDate) {
 
 }  // namespace
 }  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+// The line under the menu box that names the current convention, and its colours.
+void ExpectConventionLine(const Harness& h, const std::string& text) {
+  const int col = 24 + (33 - static_cast<int>(text.size())) / 2;
+  EXPECT_EQ(h.Text(17, 24, 33),
+            std::string(static_cast<std::size_t>(col - 24), ' ') + text +
+                std::string(static_cast<std::size_t>(57 - col) - text.size(), ' '));
+  EXPECT_EQ(h.Attr(17, col), AttributeOf(11, 1));      // the key
+  EXPECT_EQ(h.Attr(17, col + 3), AttributeOf(15, 1));  // the words
+  EXPECT_EQ(h.Attr(17, 24), AttributeOf(15, 1));
+}
+
+const std::string kElectronFlow = "C  Arrows: electron flow";
+const std::string kConventional = "C  Arrows: conventional current";
+
+TEST(MainMenu, TheStartOptionChoosesTheConventionTheMenuNames) {
+  for (bool conventional : {false, true}) {
+    Harness h({.title = false, .conventional = conventional});
+    h.Run();
+    EXPECT_EQ(h.program.convention,
+              conventional ? CurrentConvention::kConventional : CurrentConvention::kElectronFlow);
+    ExpectConventionLine(h, conventional ? kConventional : kElectronFlow);
+  }
+}
+
+TEST(MainMenu, CSwitchesTheConventionAndChangesOnlyItsLine) {
+  struct Case {
+    std::vector<std::string> keys;
+    CurrentConvention expected;
+  };
+  const Case cases[] = {
+      {{"c"}, CurrentConvention::kConventional},
+      {{"C", "c"}, CurrentConvention::kElectronFlow},
+      {{"C", "C", "C"}, CurrentConvention::kConventional},
+      {{ExtendedKey(67)}, CurrentConvention::kElectronFlow},  // F9 ends in the code of "C"
+  };
+  Harness quiet;
+  quiet.program.options.title = false;
+  quiet.Run();
+  for (const Case& c : cases) {
+    Harness h;
+    h.program.options.title = false;
+    for (const std::string& key : c.keys) h.machine.keyboard.Press(key);
+    h.Run();
+    EXPECT_EQ(h.program.convention, c.expected) << c.keys.size();
+    ExpectConventionLine(
+        h, c.expected == CurrentConvention::kConventional ? kConventional : kElectronFlow);
+    for (int row = 1; row <= 25; ++row) {
+      if (row != 17 && row != 22) {
+        EXPECT_EQ(h.Row(row), quiet.Row(row)) << row;
+      }
+    }
+    const bool refused = c.keys.front().size() == 2;
+    EXPECT_EQ(h.machine.sound.tones.size() > quiet.machine.sound.tones.size(), refused);
+  }
+}
+
+TEST(MainMenu, TheConventionStaysWhenTheMenuComesBack) {
+  Harness h;
+  h.program.options.title = false;
+  h.machine.keyboard.Type("c");
+  h.machine.keyboard.Press(ExtendedKey(59));  // the help page draws the menu again
+  h.machine.keyboard.Type("x");
+  h.Run();
+  EXPECT_EQ(h.program.convention, CurrentConvention::kConventional);
+  ExpectConventionLine(h, kConventional);
+}
+
+}  // namespace
+}  // namespace orvex::testing

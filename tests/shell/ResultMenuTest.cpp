@@ -4,6 +4,7 @@
 #include "effects/DateClock.h"
 #include "effects/Tunes.h"
 #include "screen/Keys.h"
+#include "screen/Text.h"
 #include "shell/ResultMenu.h"
 
 namespace orvex::testing {
@@ -123,6 +124,22 @@ TEST(ResultMenu, ClockRunsBetweenPolls) {
   h.machine.keyboard.Press("E", 2.5);
   EXPECT_EQ(RunMenu(h, Entry::kResultMenu3), Entry::kExit);
   EXPECT_EQ(h.Text(22, 33, 15), "╡" + ClockInWords("14:05:35") + "╞");
+}
+
+TEST(ResultMenu, WithoutASolvedProblemWAndF2AreWrongKeysAndNoHintIsShown) {
+  for (Entry menu : {Entry::kResultMenu3, Entry::kResultMenu4}) {
+    Harness h;
+    h.program.problem = Problem::kNone;
+    FastPrint(h.program.screen, "ab", 25, 79, 0x1F);
+    for (const std::string& key : {std::string("W"), std::string("w"), ExtendedKey(60)}) {
+      h.machine.keyboard.Press(key);
+    }
+    h.machine.keyboard.Press("E");
+    EXPECT_EQ(RunMenu(h, menu), Entry::kExit);
+    EXPECT_EQ(h.machine.sound.tones.size(), 3 * TonesOfOneBlip());
+    EXPECT_EQ(h.Text(25, 79, 2), "ab");
+    EXPECT_EQ(h.Attr(25, 79), 0x1F);
+  }
 }
 
 }  // namespace
