@@ -174,15 +174,19 @@ void ShowWorkedPages(Program& p, const WorkedSolution& solution) {
 
 std::optional<WorkedSolution> WorkOf(const Problems& problems, Problem problem,
                                      CurrentConvention convention) {
-  (void)problems;
-  (void)convention;
   switch (problem) {
     case Problem::kTheveninNorton:
+      return WorkTheveninNorton(problems.theveninNorton, convention);
     case Problem::kDeltaToWye:
+      return WorkDeltaToWye(problems.deltaToWye, convention);
     case Problem::kWyeToDelta:
+      return WorkWyeToDelta(problems.wyeToDelta, convention);
     case Problem::kBridge:
+      return WorkBridge(problems.bridge, convention);
     case Problem::kMillman:
+      return WorkMillman(problems.millman, convention);
     case Problem::kSuperposition:
+      return WorkSuperposition(problems.superposition, convention);
     case Problem::kNone:
       break;
   }

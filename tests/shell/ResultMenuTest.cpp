@@ -108,12 +108,13 @@ TEST(ResultMenu, OtherKeysPlayTheWrongKeyTuneAndChangeNothing) {
           std::string("\r"), std::string(1, '\0') + "R"}) {
       h.machine.keyboard.Press(key);
     }
-    // The menu line and its hot letters are the only cells written: refusals redraw nothing.
+    // The menu line, its hot letters and the seven cells of the work hint are the only cells
+    // written: refusals redraw nothing.
     int stores = 0;
     h.program.screen.onStore = [&](int) { ++stores; };
     h.machine.keyboard.Press("m");
     EXPECT_EQ(RunMenu(h, menu), Entry::kMainMenuB);
-    EXPECT_EQ(stores, menu == Entry::kResultMenu3 ? 76 + 3 : 76 + 4);
+    EXPECT_EQ(stores, (menu == Entry::kResultMenu3 ? 76 + 3 : 76 + 4) + 7);
     EXPECT_EQ(h.machine.sound.tones.size(), 7 * TonesOfOneBlip());
   }
 }

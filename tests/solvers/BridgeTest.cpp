@@ -14,7 +14,7 @@ namespace {
 const std::string kF1 = ExtendedKey(59);
 const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 const std::string kThreeChoiceLine =
-    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ";
+    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit    W=wo";
 const std::string kUnbalanced = "12\r1k\r2k\r2k\r1k\r500\r";
 
 constexpr int kResultAttr = 12;  // light red on black

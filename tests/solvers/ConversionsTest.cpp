@@ -14,7 +14,7 @@ namespace {
 const std::string kF1 = ExtendedKey(59);
 const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 const std::string kFourChoiceLine =
-    "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ";
+    "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit W=wo";
 
 constexpr int kPanelAttr = 12;  // light red on black
 

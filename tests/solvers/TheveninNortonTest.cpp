@@ -19,7 +19,7 @@ namespace {
 
 const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 const std::string kThreeChoiceMenu =
-    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit        ";
+    "        [R]epeat        ▌         [M]ain menu        ▌        [E]xit    W=wo";
 // The banners of case 1 (V1 raises a, V2 lowers it), with the grouping written out.
 const std::string kTheveninBanner =
     " Vth=(V1∙R2-V2∙R1)÷(R1+R2)  ▐  Rth=R1∙R2÷(R1+R2)  ▌   Vab=R3÷(R3+Rth)∙Vth   ";
