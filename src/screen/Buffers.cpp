@@ -1,14 +1,6 @@
 #include "screen/Buffers.h"
 
 namespace orvex {
-namespace {
-
-int CellIndex(int row, int col) {
-  return (row - 1) * kCols + (col - 1);
-}
-
-}  // namespace
-
 void SaveRect(const Screen& screen, std::span<CellWord> buffer, int r1, int c1, int r2, int c2) {
   std::size_t next = 0;
   for (int row = r1; row <= r2; ++row) {

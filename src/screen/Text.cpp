@@ -48,7 +48,7 @@ void PrintText(Screen& screen, std::string_view text) {
   int attr = CurrentAttribute(screen);
   for (char ch : text) {
     if (screen.cursor.col > kCols) NextRow(screen);
-    screen.Store((screen.cursor.row - 1) * kCols + (screen.cursor.col - 1),
+    screen.Store(CellIndex(screen.cursor.row, screen.cursor.col),
                  MakeCell(static_cast<unsigned char>(ch), attr));
     ++screen.cursor.col;
   }
@@ -77,7 +77,7 @@ int PrintAt(Screen& screen, int row, int col, int fg, int bg, std::string_view t
 }
 
 void FastPrint(Screen& screen, std::string_view text, int row, int col, int attr) {
-  int start = (row - 1) * kCols + (col - 1);
+  int start = CellIndex(row, col);
   for (std::size_t i = 0; i < text.size(); ++i) {
     screen.Store(start + static_cast<int>(i),
                  MakeCell(static_cast<unsigned char>(text[i]), attr & 0xFF));

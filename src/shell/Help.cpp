@@ -27,20 +27,20 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
   p.Step([&] {
     switch (page.after) {
       case AfterPage::kColoursOnly:
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kRestoreAndWipeRow25:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
         FastPrint(s, kBlankRow, 25, 1, 7);
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kWipeRow25:
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         FastPrint(s, kBlankRow, 25, 1, 7);
         break;
       case AfterPage::kRestore:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         break;
     }
   });

@@ -36,14 +36,14 @@ void ShowScreenAndSave(Program& p) {
 }
 
 bool RowsArePattern(const Screen& s, int firstRow, int lastRow) {
-  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+  for (int k = CellIndex(firstRow, 1); k < CellIndex(lastRow + 1, 1); ++k) {
     if (s.Cell(k) != PatternCell(k)) return false;
   }
   return true;
 }
 
 bool RowsArePage(const CellArray& cells, int firstRow, int lastRow) {
-  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+  for (int k = CellIndex(firstRow, 1); k < CellIndex(lastRow + 1, 1); ++k) {
     if (cells[static_cast<std::size_t>(k)] != kPageCell) return false;
   }
   return true;
@@ -52,8 +52,7 @@ bool RowsArePage(const CellArray& cells, int firstRow, int lastRow) {
 std::string ShownText(const CellArray& cells, int row, int col, int length) {
   std::string bytes;
   for (int i = 0; i < length; ++i) {
-    bytes += static_cast<char>(
-        CellChar(cells[static_cast<std::size_t>((row - 1) * kCols + col - 1 + i)]));
+    bytes += static_cast<char>(CellChar(cells[static_cast<std::size_t>(CellIndex(row, col) + i)]));
   }
   return Cp437ToUtf8(bytes);
 }
@@ -140,7 +139,7 @@ TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
     PrepareScreenUnderPage(h, c);
     int clockWrites = 0;
     p.screen.onStore = [&](int k) {
-      if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
+      if (k == CellIndex(22, 47) && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
     };
 
     Dispatch(c.page, p, h.problems);
@@ -181,7 +180,7 @@ TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
   h.program.options.title = false;  // the keys' delays count from the menu's wait
   std::string timeOfClock;          // the time of day when the clock was last written
   h.program.screen.onStore = [&](int k) {
-    if (k == 21 * 80 + 45) timeOfClock = h.machine.clock.TimeText();
+    if (k == CellIndex(22, 46)) timeOfClock = h.machine.clock.TimeText();
   };
   h.machine.keyboard.Press(ExtendedKey(59), 1.0);
   h.machine.keyboard.Press("x", 5.0);

@@ -11,7 +11,7 @@
 namespace orvex::testing {
 namespace {
 
-const std::string kF1("\0;", 2);
+const std::string kF1 = ExtendedKey(key::kF1);
 
 // The cells where the screen differs from the picture although the picture drew on them.
 std::vector<std::string> PrintedOverDrawing(const Harness& h, const ArtPicture& picture) {

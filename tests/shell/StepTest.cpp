@@ -75,7 +75,7 @@ TEST(Step, TheClockIsDeliveredBetweenStepsOnlyWhileTheTimerIsOn) {
   p.TimerOn();
   h.machine.clock.Advance(3.5);  // three events fall due and merge into one
   int ticks = 0;
-  h.program.screen.onStore = [&](int index) { ticks += index == (22 - 1) * 80 + 32; };
+  h.program.screen.onStore = [&](int index) { ticks += index == CellIndex(22, 33); };
   p.Step([&] {});
   p.Step([&] {});
   EXPECT_EQ(ticks, 1);

@@ -82,7 +82,7 @@ TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
 
 TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
   constexpr int kMenuTransitionTicks = 10;
-  constexpr int kMenuFirstCell = 4 * kCols + 30;  // "D" of "DC NETWORK CIRCUITS"
+  constexpr int kMenuFirstCell = CellIndex(5, 31);  // "D" of "DC NETWORK CIRCUITS"
   struct Case {
     const char* when;
     std::string key;
