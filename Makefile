@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux \
 	libsuitesparse-dev ngspice mandoc dpkg-dev file
 
-.PHONY: all deps build run test test-normal test-sanitize install package clean format
+.PHONY: all deps build run test test-normal test-sanitize bench install package clean format
 
 all: build
 
@@ -46,6 +46,11 @@ test-sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Speed and memory against a bare CHOLMOD solve and ngspice (minutes; never part of `make test`).
+# Options go in BENCH_ARGS, e.g. make bench BENCH_ARGS="--ngspice-max 300".
+bench: build
+	bench/run --orvex build/orvex $(BENCH_ARGS)
 
 install: build
 	cmake --install build --prefix $(PREFIX)
