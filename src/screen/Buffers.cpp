@@ -23,8 +23,8 @@ void RestoreRect(Screen& screen, std::span<const CellWord> buffer, int r1, int c
 }
 
 int RectCellCount(int r1, int c1, int r2, int c2) {
-  if (r2 < r1 || c2 < c1) return -1;
-  return (r2 - r1 + 1) * (c2 - c1 + 1) - 1;
+  if (r2 < r1 || c2 < c1) return 0;
+  return (r2 - r1 + 1) * (c2 - c1 + 1);
 }
 
 void DrawPicture(Screen& screen, int r1, int c1, int r2, int c2, std::span<const CellWord> stream) {

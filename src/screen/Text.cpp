@@ -1,5 +1,6 @@
 #include "screen/Text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/RuntimeError.h"
@@ -17,6 +18,10 @@ void NextRow(Screen& screen) {
 }
 
 }  // namespace
+
+std::string Blanks(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
 
 void SetColours(Screen& screen, int fg, int bg) {
   if (fg < 0 || fg > 31 || bg < 0 || bg > 7) RaiseIllegalFunctionCall();

@@ -8,12 +8,6 @@
 #include "shell/PictureFiles.h"
 
 namespace orvex {
-namespace {
-
-const std::string kBlankRow(kCols, ' ');
-
-}  // namespace
-
 Entry ShowHelpPage(Program& p, const HelpPage& page) {
   Screen& s = p.screen;
   p.Step([&] { p.timer.Stop(); });
@@ -31,12 +25,12 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
         break;
       case AfterPage::kRestoreAndWipeRow25:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
-        FastPrint(s, kBlankRow, 25, 1, 7);
+        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
         SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kWipeRow25:
         SetColours(s, kLightGrey, kBlack);
-        FastPrint(s, kBlankRow, 25, 1, 7);
+        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
         break;
       case AfterPage::kRestore:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
