@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "PageLibrary.h"
 #include "core/Cp437.h"
 #include "effects/DateClock.h"
 #include "screen/Keys.h"
@@ -15,12 +16,7 @@ const CellWord kPageCell = MakeCell('H', 0x1E);
 
 // A help page of 'H' in yellow on blue covering the whole screen, at its start cell.
 void StorePage(Program& p, int startCell) {
-  for (int row = 0; row < kRows; ++row) {
-    auto at = static_cast<std::size_t>(startCell + 3 * row);
-    p.pageStore[at] = kRunMark;
-    p.pageStore[at + 1] = kCols;
-    p.pageStore[at + 2] = kPageCell;
-  }
+  PageLibrary().Picture(startCell, kPageCell).Store(p);
 }
 
 CellWord PatternCell(int k) {
