@@ -8,6 +8,7 @@
 #include "core/Cp437.h"
 #include "core/KeyCodes.h"
 #include "platform/Headless.h"
+#include "shell/DataFiles.h"
 #include "shell/Flow.h"
 #include "shell/PictureFiles.h"
 #include "solvers/Screens.h"
@@ -95,7 +96,8 @@ std::string PictureInAnsi(const ArtPicture& picture, bool keepOut) {
 
 std::string ScreenInAnsi(const std::string& dataFolder, const std::string& keys) {
   HeadlessMachine machine;
-  for (const char* name : {kMenuBackgroundFile, kTitlePictureFile, kPageLibraryFile}) {
+  for (const char* name :
+       {datafile::kMenuBackground, datafile::kTitlePicture, datafile::kPageLibrary}) {
     machine.files.files[name] = ReadAll(std::filesystem::path(dataFolder) / name);
   }
   TypeKeys(machine.keyboard, keys);
