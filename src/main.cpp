@@ -10,8 +10,10 @@
 #include "cli/Options.h"
 #include "cli/RunCommandLine.h"
 #include "platform/AlsaSound.h"
+#include "platform/KeyboardClock.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
+#include "shell/PictureFiles.h"
 #include "solvers/Screens.h"
 
 int main(int argc, char** argv) {
@@ -25,10 +27,16 @@ int main(int argc, char** argv) {
   if (command.options.mono) setenv("NO_COLOR", "1", 1);
   StartOptions start{.title = command.options.title, .conventional = command.options.conventional};
   try {
-    SystemClock clock;
+    SystemClock systemClock;
     DiskFiles files = DiskFiles::Standard();
-    std::unique_ptr<SoundOutput> sound = OpenSoundOutput(clock);
-    Terminal terminal(clock);
+    // Before the terminal is touched: without its pictures the program says why and stops.
+    if (std::string problem = PictureFilesProblem(files); !problem.empty()) {
+      std::fputs(problem.c_str(), stderr);
+      return 1;
+    }
+    std::unique_ptr<SoundOutput> sound = OpenSoundOutput(systemClock);
+    Terminal terminal(systemClock);
+    KeyboardClock clock(systemClock, terminal);
     Program program(Platform{terminal, terminal, clock, *sound, files}, start);
     Problems problems;
     RunProgram(program, problems);

@@ -15,26 +15,6 @@
 namespace orvex {
 namespace {
 
-constexpr PageSlot kSlots[] = {
-    {page::kTheveninEquivalent, 15, 3, 20, 41, "Thevenin equivalent", true},
-    {page::kNortonEquivalent, 15, 3, 20, 41, "Norton equivalent", true},
-    {page::kHelpMainMenu, 1, 1, 25, 80, "help: main menu", true},
-    {page::kHelpSuperposition, 1, 1, 25, 80, "help: superposition", true},
-    {page::kHelpPolarity, 1, 1, 25, 80, "help: Thevenin-Norton polarity", true},
-    {page::kHelpMillman, 1, 1, 25, 80, "help: Millman", true},
-    {page::kHelpBridge, 1, 1, 25, 80, "help: bridge", true},
-    {page::kHelpConversions, 1, 1, 25, 80, "help: conversions menu", true},
-    {page::kHelpDeltaToWye, 1, 1, 25, 80, "help: delta to wye", true},
-    {page::kHelpWyeToDelta, 1, 1, 25, 80, "help: wye to delta", true},
-    {page::kUnused, 0, 0, 0, 0, "not used", false},
-    {page::kTheveninNorton, 1, 1, 25, 80, "Thevenin-Norton circuit", true},
-    {page::kConversionsMenu, 1, 1, 25, 80, "conversions menu", true},
-    {page::kDeltaWye, 1, 1, 25, 80, "delta and wye circuit", true},
-    {page::kBridge, 1, 1, 25, 80, "bridge circuit", true},
-    {page::kMillman, 1, 1, 25, 80, "Millman circuit", true},
-    {page::kSuperposition, 1, 1, 25, 80, "superposition circuit", true},
-};
-
 constexpr std::string_view kLibraryIdentification =
     "ORVEX picture library\r\n"
     "Sixteen run-length-coded pictures; cell k of the library lies at byte 3733 + 2k.\r\n"
@@ -249,18 +229,10 @@ bool IsBlank(CellWord cell) {
 }
 
 const PageSlot* SlotAt(int start) {
-  for (const auto& slot : kSlots) {
+  for (const auto& slot : PageSlots()) {
     if (slot.start == start) return &slot;
   }
   return nullptr;
-}
-
-// Cells from the slot's start up to the next slot's start (the end of the library for the last).
-std::size_t SlotRoom(const PageSlot& slot) {
-  auto next = std::upper_bound(std::begin(kSlots), std::end(kSlots), slot.start,
-                               [](int start, const PageSlot& s) { return start < s.start; });
-  int end = next == std::end(kSlots) ? kPageStoreCells + 1 : next->start;
-  return static_cast<std::size_t>(end - slot.start);
 }
 
 std::vector<std::uint8_t> ImageBytes(const ArtPicture& picture) {
@@ -329,10 +301,6 @@ std::vector<std::string> KeepOutViolations(const ArtPicture& picture) {
   return violations;
 }
 
-std::span<const PageSlot> PageSlots() {
-  return kSlots;
-}
-
 EncodedPicture EncodeForLibrary(const ArtPicture& picture) {
   EncodedPicture encoded;
   encoded.stream = EncodePicture(picture.cells, picture.Width());
@@ -341,7 +309,7 @@ EncodedPicture EncodeForLibrary(const ArtPicture& picture) {
     Refuse(encoded.refusals, picture, "no picture starts at cell " + std::to_string(picture.start));
     return encoded;
   }
-  encoded.budget = SlotRoom(*slot);
+  encoded.budget = PageSlotRoom(*slot);
   if (picture.row1 != slot->row1 || picture.col1 != slot->col1 || picture.row2 != slot->row2 ||
       picture.col2 != slot->col2) {
     Refuse(encoded.refusals, picture,
@@ -393,7 +361,7 @@ CompiledArt CompileArt(const std::vector<ArtPicture>& pictures) {
       Refuse(refusals, picture, "a second picture at cell " + std::to_string(picture.start));
     }
   }
-  for (const auto& slot : kSlots) {
+  for (const auto& slot : PageSlots()) {
     if (slot.used && !pages.contains(slot.start)) {
       refusals.push_back("no picture for cell " + std::to_string(slot.start) + " (" + slot.name +
                          ")");

@@ -53,15 +53,6 @@ ArtPicture ParseArt(std::string_view text, const std::string& source);
 // The keep-out cells the picture draws on, one line of text each.
 std::vector<std::string> KeepOutViolations(const ArtPicture& picture);
 
-// A fixed place in the page library.
-struct PageSlot {
-  int start;
-  int row1, col1, row2, col2;
-  const char* name;
-  bool used;
-};
-std::span<const PageSlot> PageSlots();
-
 // A picture encoded for the page library, with the room it has and why it is refused.
 struct EncodedPicture {
   std::vector<CellWord> stream;

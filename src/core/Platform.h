@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,17 @@ class Display {
   virtual bool IsMonochrome() const = 0;
 };
 
+// Ctrl+C (or the terminal's interrupt key, or a terminal that has gone): thrown by the
+// keyboard as soon as it reads the key, so that the program ends by its normal way out
+// whatever keys are queued before it.
+struct UserInterrupt : std::exception {
+  const char* what() const noexcept override { return "interrupted"; }
+};
+
 // The keyboard. A key text is empty (no key), one code page 437 byte, or byte 0 followed by
-// the PC scan code of an extended key (F1 = "\0;", Left = "\0K", ...).
+// the PC scan code of an extended key (F1 = "\0;", Left = "\0K", ...). Keys wait in a
+// type-ahead buffer of limited size (see TypeAhead); each call below first takes in the keys
+// that have arrived, and throws UserInterrupt when one of them is the interrupt key.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -63,6 +73,12 @@ class Keyboard {
   virtual std::string Poll() = 0;
   // Blocks until a key is waiting or the clock reaches `until` (seconds of Clock::Now).
   virtual void WaitForKey(double until) = 0;
+  // Sleeps until the clock reaches `until`, taking in the keys that arrive meanwhile.
+  virtual void SleepUntil(double until) = 0;
+  // True once after keys were dropped because the type-ahead buffer was full.
+  virtual bool TakeOverflow() = 0;
+  // True while keys wait in the type-ahead buffer (as of the last call above).
+  virtual bool KeyWaiting() const = 0;
 };
 
 inline constexpr double kTicksPerSecond = 18.2065;
@@ -96,14 +112,22 @@ class SoundOutput {
   virtual void Silence() = 0;
 };
 
-// Read-only access to the program's data files.
+// One copy of a data file, as found at one of the places files are looked up in.
+struct FileCopy {
+  enum class State { kMissing, kUnreadable, kRead };
+  State state = State::kMissing;
+  std::vector<std::uint8_t> bytes;  // when read: the file's first bytes, up to the limit asked
+};
+
+// Read-only access to the program's data files, which may lie in several places.
 class FileSource {
  public:
   virtual ~FileSource() = default;
-  // Up to `count` bytes of the named file from byte `offset` on; fewer (or none) when the
-  // file is shorter or missing.
-  virtual std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
-                                         std::size_t count) = 0;
+  // The places looked in, in order, as they are shown to the user.
+  virtual std::vector<std::string> Places() const = 0;
+  // The named file at `place`: at most `limit` bytes of it, or why there are none.
+  virtual FileCopy ReadCopy(const std::string& place, const std::string& name,
+                            std::size_t limit) = 0;
 };
 
 // The services a program runs on.

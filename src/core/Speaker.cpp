@@ -66,6 +66,16 @@ void Speaker::PlayTone(double frequency, double ticks) {
 
 void Speaker::PlayNote(double frequency, double seconds, double soundSeconds) {
   WaitForTurn();
+  Queue(frequency, seconds, soundSeconds);
+}
+
+void Speaker::Alert(double frequency, double ticks) {
+  DropBegun(clock_.Now());
+  double seconds = ticks / kTicksPerSecond;
+  Queue(frequency, seconds, seconds);
+}
+
+void Speaker::Queue(double frequency, double seconds, double soundSeconds) {
   double start = std::max(clock_.Now(), queueEnd_);
   if (frequency > 0 && soundSeconds > 0) {
     output_.Play(TimerPitch(frequency), start, start + soundSeconds);

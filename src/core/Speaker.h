@@ -36,6 +36,10 @@ class Speaker {
   // and sounds for the first `soundSeconds` of them; the rest of it is silence.
   void PlayNote(double frequency, double seconds, double soundSeconds);
 
+  // Queues a tone of `ticks` after everything queued, in either mode without ever holding
+  // the caller up (the warning for keys the keyboard dropped).
+  void Alert(double frequency, double ticks);
+
   // Stops all sound and empties the queue.
   void StopAll();
 
@@ -60,6 +64,7 @@ class Speaker {
   void WaitUntil(double t);
   void DropBegun(double now);
   void WaitForTurn();
+  void Queue(double frequency, double seconds, double soundSeconds);
 
   Clock& clock_;
   SoundOutput& output_;

@@ -1,8 +1,12 @@
 #include "platform/System.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #ifndef ORVEX_DATA_DIR
@@ -47,8 +51,10 @@ std::string SystemClock::TimeText() {
 }
 
 DiskFiles DiskFiles::Standard() {
-  std::vector<std::string> folders{"."};
   std::error_code error;
+  // The current folder by its full name, so that a message can say where it looked.
+  std::filesystem::path current = std::filesystem::current_path(error);
+  std::vector<std::string> folders{error ? std::string(".") : current.string()};
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) folders.push_back(self.parent_path().string());
   folders.emplace_back(ORVEX_DATA_DIR);
@@ -57,25 +63,33 @@ DiskFiles DiskFiles::Standard() {
   return DiskFiles(std::move(folders));
 }
 
-std::string DiskFiles::Locate(const std::string& name) const {
-  for (const auto& folder : folders_) {
-    std::filesystem::path path = std::filesystem::path(folder) / name;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) return path.string();
+FileCopy DiskFiles::ReadCopy(const std::string& folder, const std::string& name,
+                             std::size_t limit) {
+  std::string path = (std::filesystem::path(folder) / name).string();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return {FileCopy::State::kUnreadable, {}};
   }
-  return {};
-}
-
-std::vector<std::uint8_t> DiskFiles::Read(const std::string& name, std::size_t offset,
-                                          std::size_t count) {
-  std::string path = Locate(name);
-  if (path.empty()) return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file.seekg(static_cast<std::streamoff>(offset))) return {};
-  std::vector<std::uint8_t> bytes(count);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return bytes;
+  FileCopy copy{FileCopy::State::kRead, {}};
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    copy.state = FileCopy::State::kUnreadable;  // a folder or a device is no picture file
+  } else {
+    copy.bytes.resize(limit);
+    std::size_t filled = 0;
+    while (filled < limit) {
+      ssize_t count = read(fd, copy.bytes.data() + filled, limit - filled);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) copy.state = FileCopy::State::kUnreadable;
+      if (count <= 0) break;
+      filled += static_cast<std::size_t>(count);
+    }
+    copy.bytes.resize(filled);
+  }
+  close(fd);  // opened for reading only: closing cannot lose anything
+  if (copy.state != FileCopy::State::kRead) copy.bytes.clear();
+  return copy;
 }
 
 }  // namespace orvex

@@ -22,7 +22,7 @@ class SystemClock : public Clock {
   std::chrono::steady_clock::time_point origin_;
 };
 
-// Looks each file up in a list of folders, first match wins; never creates or writes one.
+// Files on disk, looked up in a list of folders; never creates or writes one.
 class DiskFiles : public FileSource {
  public:
   explicit DiskFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
@@ -30,10 +30,8 @@ class DiskFiles : public FileSource {
   // folder (the one configured, then share/orvex beside the program's bin folder).
   static DiskFiles Standard();
 
-  std::vector<std::uint8_t> Read(const std::string& name, std::size_t offset,
-                                 std::size_t count) override;
-  // The path the name is found at; empty when it is found nowhere.
-  std::string Locate(const std::string& name) const;
+  std::vector<std::string> Places() const override { return folders_; }
+  FileCopy ReadCopy(const std::string& folder, const std::string& name, std::size_t limit) override;
 
  private:
   std::vector<std::string> folders_;

@@ -19,14 +19,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "core/Cp437.h"
+#include "platform/CellStyle.h"
+#include "platform/TerminalCheck.h"
 
 namespace orvex {
 namespace {
 
 constexpr double kEscapeDelay = 0.025;  // an Esc with nothing after it for this long is Esc
-constexpr const char* kSizeMessage = "ORVEX needs a terminal of at least 80 columns and 25 rows";
 
 // What the signal handlers need to give the terminal back: it has to be ready before any
 // signal can come, and async-signal-safe to use (plain bytes and a termios record).
@@ -205,37 +207,14 @@ void PrepareRestore(const std::string& ownCursorStyle) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-struct CellStyle {
+// The curses attributes of a cell style.
+attr_t Attributes(const CellStyle& style) {
   attr_t attributes = A_NORMAL;
-  short pair = 0;
-  bool hidden = false;  // shows as a blank
-};
-
-// How a monochrome adapter shows an attribute byte: 0 on 0 hidden, a dark foreground on a
-// lit background reversed, foreground 1 underlined, bit 3 bright, bit 7 blinking.
-CellStyle MonochromeStyle(int attribute) {
-  CellStyle style;
-  int foreground = attribute & 7;
-  int background = (attribute >> 4) & 7;
-  if ((attribute & 0x77) == 0) style.hidden = true;
-  if (foreground == 0 && background != 0) style.attributes |= A_REVERSE;
-  if (foreground == 1 && background == 0) style.attributes |= A_UNDERLINE;
-  if (attribute & 8) style.attributes |= A_BOLD;
-  if (attribute & 0x80) style.attributes |= A_BLINK;
-  return style;
-}
-
-CellStyle ColourStyle(int attribute, int colourCount) {
-  CellStyle style;
-  int foreground = attribute & 15;
-  int background = (attribute >> 4) & 7;
-  if (colourCount < 16) {
-    if (foreground & 8) style.attributes |= A_BOLD;
-    foreground &= 7;
-  }
-  style.pair = static_cast<short>(foreground + colourCount * background);
-  if (attribute & 0x80) style.attributes |= A_BLINK;
-  return style;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
+  return attributes;
 }
 
 }  // namespace
@@ -248,11 +227,21 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
   OpenWakePipe();
   UseUtf8Characters();
   tcgetattr(STDIN_FILENO, &gSaved.modes);
+  cc_t interrupt = gSaved.modes.c_cc[VINTR];
+  // A control character other than Esc (which begins the keys' sequences); the interrupt
+  // set to Delete would take Backspace, so it is left to Ctrl+C.
+  if (interrupt != _POSIX_VDISABLE && interrupt < 0x20 && interrupt != 0x1b) {
+    interruptKey_ = static_cast<char>(interrupt);
+  }
   SaveDispositions();
+  if (auto refusal = TerminalRefusal(DescribeTerminal())) {
+    CloseWakePipe();
+    throw TerminalError(*refusal);
+  }
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     CloseWakePipe();
-    throw TerminalError("unknown terminal type; check TERM");
+    throw TerminalError(TerminalRefusal(TerminalTraits{.type = "?"}).value());
   }
   set_term(screen_);
   MakeRaw();
@@ -316,7 +305,7 @@ void Terminal::DrawCell(int index, CellWord cell) {
     text[0] = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(CellChar(cell))));
   }
   cchar_t shown;
-  setcchar(&shown, text, style.attributes, style.pair, nullptr);
+  setcchar(&shown, text, Attributes(style), style.pair, nullptr);
   // The bottom-right cell of the terminal reports an error (the cursor cannot advance past
   // it) but is drawn all the same.
   mvwadd_wch(stdscr, index / kCols, index % kCols, &shown);
@@ -339,11 +328,14 @@ void Terminal::SendCursorStyle(int style) {
 }
 
 void Terminal::ShowSizeMessage() {
-  std::string_view text = kSizeMessage;
-  int column = std::max(0, (COLS - static_cast<int>(text.size())) / 2);
+  std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
+  int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
   CellStyle style = monochrome_ ? MonochromeStyle(7) : ColourStyle(7, colourCount_);
-  wattr_set(stdscr, style.attributes, style.pair, nullptr);
-  mvwaddnstr(stdscr, LINES / 2, column, text.data(), std::min<int>(COLS, text.size()));
+  wattr_set(stdscr, Attributes(style), style.pair, nullptr);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int column = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
+    mvwaddnstr(stdscr, top + static_cast<int>(i), column, lines[i].c_str(), COLS);
+  }
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
   curs_set(0);
   wnoutrefresh(stdscr);
@@ -393,6 +385,8 @@ void Terminal::Present(const CellArray& cells, const CursorState& cursor) {
   if (!tooSmall_) ShowCursor(cursor);
 }
 
+// Reads what the terminal has sent, a chunk at a time, and decodes each chunk at once so
+// that a long paste never piles up undecoded.
 void Terminal::ReadAvailable() {
   for (;;) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -405,41 +399,66 @@ void Terminal::ReadAvailable() {
     if (count <= 0) throw UserInterrupt();  // the terminal has gone
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)));
     escapeDeadline_ = clock_.Now() + kEscapeDelay;
+    TakeKeys(false);
+  }
+}
+
+// Moves the decoded keys into the type-ahead buffer; the interrupt key ends the program
+// here, ahead of every key that waits.
+void Terminal::TakeKeys(bool settle) {
+  for (std::string key = decoder_.Next(settle); !key.empty(); key = decoder_.Next(settle)) {
+    if (key == "\x03" || (interruptKey_ != 0 && key == std::string(1, interruptKey_))) {
+      throw UserInterrupt();
+    }
+    typeAhead_.Add(std::move(key));
   }
 }
 
 void Terminal::Pump() {
   TakeSignals();
   ReadAvailable();
-  bool settle = clock_.Now() >= escapeDeadline_;
-  for (std::string key = decoder_.Next(settle); !key.empty(); key = decoder_.Next(settle)) {
-    ready_.push_back(std::move(key));
-  }
+  TakeKeys(clock_.Now() >= escapeDeadline_);
 }
 
+// While the size message shows, keys stay in the type-ahead buffer: nobody can see what
+// they would do.
 std::string Terminal::Poll() {
   Pump();
-  if (ready_.empty()) return {};
-  std::string key = std::move(ready_.front());
-  ready_.pop_front();
-  if (key == "\x03") throw UserInterrupt();  // Ctrl+C
-  return key;
+  if (tooSmall_) return {};
+  return typeAhead_.Take();
+}
+
+// Sleeps until input arrives, a signal wakes the program, or the clock reaches `deadline`
+// (or the moment held Esc bytes settle into keys, when that comes first).
+void Terminal::WaitForInput(double deadline) {
+  if (decoder_.Holding()) deadline = std::min(deadline, escapeDeadline_);
+  timespec timeout{};
+  timespec* limit = nullptr;
+  if (std::isfinite(deadline)) {
+    double seconds = std::clamp(deadline - clock_.Now(), 0.0, 3600.0);
+    timeout.tv_sec = static_cast<time_t>(seconds);
+    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+    limit = &timeout;
+  }
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
+  // An error here is EINTR (a signal) or a lack of memory; either way the caller looks at
+  // the keys and the clock again.
+  (void)ppoll(sources, 2, limit, nullptr);
 }
 
 void Terminal::WaitForKey(double until) {
   for (;;) {
     Pump();
-    if (!ready_.empty()) return;
-    double now = clock_.Now();
-    if (now >= until) return;
-    double deadline = decoder_.Holding() ? std::min(until, escapeDeadline_) : until;
-    int timeout = -1;
-    if (std::isfinite(deadline)) {
-      double milliseconds = std::ceil((deadline - now) * 1000.0);
-      timeout = static_cast<int>(std::clamp(milliseconds, 0.0, 3600000.0));
-    }
-    pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
-    if (poll(sources, 2, timeout) < 0 && errno != EINTR) return;
+    if (KeyWaiting() || clock_.Now() >= until) return;
+    WaitForInput(until);
+  }
+}
+
+void Terminal::SleepUntil(double until) {
+  for (;;) {
+    Pump();
+    if (clock_.Now() >= until) return;
+    WaitForInput(until);
   }
 }
 

@@ -1,22 +1,16 @@
 #pragma once
 // The real terminal: shows the screen cells through ncursesw and reads the keys itself.
 
-#include <deque>
 #include <stdexcept>
 #include <string>
 
 #include "core/Platform.h"
 #include "platform/KeyDecoder.h"
+#include "platform/TypeAhead.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace orvex {
-
-// Ctrl+C: thrown out of Terminal::Poll so that the program ends by the normal way out and the
-// terminal is given back by the destructor.
-struct UserInterrupt : std::exception {
-  const char* what() const noexcept override { return "interrupted"; }
-};
 
 // The terminal could not be taken over (no terminal, unknown terminal type).
 struct TerminalError : std::runtime_error {
@@ -34,14 +28,20 @@ class Terminal : public Display, public Keyboard {
 
   void Present(const CellArray& cells, const CursorState& cursor) override;
   bool IsMonochrome() const override { return monochrome_; }
-  // Throws UserInterrupt when the key is Ctrl+C (or the terminal has gone).
+  // Each of these throws UserInterrupt as soon as Ctrl+C or the terminal's interrupt key is
+  // read (or the terminal has gone).
   std::string Poll() override;
   void WaitForKey(double until) override;
+  void SleepUntil(double until) override;
+  bool TakeOverflow() override { return typeAhead_.TakeOverflow(); }
+  bool KeyWaiting() const override { return !tooSmall_ && !typeAhead_.Empty(); }
 
  private:
   void SetUpColours();
   void ReadAvailable();
+  void TakeKeys(bool settle);
   void Pump();
+  void WaitForInput(double deadline);
   void TakeSignals();
   void CheckSize();
   void Redraw();
@@ -53,8 +53,9 @@ class Terminal : public Display, public Keyboard {
   Clock& clock_;
   screen* screen_ = nullptr;
   KeyDecoder decoder_;
-  std::deque<std::string> ready_;  // keys decoded, not yet taken
-  double escapeDeadline_ = 0;      // when held bytes settle into keys
+  TypeAhead typeAhead_;        // keys decoded, not yet taken
+  char interruptKey_ = 0;      // the terminal's own interrupt character, if a control
+  double escapeDeadline_ = 0;  // when held bytes settle into keys
   bool monochrome_ = false;
   int colourCount_ = 8;  // 16 where bright colours are real colours
   bool tooSmall_ = false;

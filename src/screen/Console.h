@@ -35,6 +35,8 @@ class Console {
   Speaker speaker;
   bool keysEndWaits = false;
   std::string heldKey;  // a key that ended a wait, not yet read
+  // When the sound of the last Beep ends (seconds of Clock::Now).
+  double beepEnd = -1;
 };
 
 // Lets a typed key end the console's waits for as long as it lives.

@@ -39,7 +39,7 @@ void SleepUntil(Clock& clock, double t) {
 
 TEST(AlsaSound, PlaysAToneOnTheDefaultDevice) {
   SystemClock clock;
-  auto sound = AlsaSound::Open(clock, "default");
+  auto sound = OpenAlsaSound(clock, "default");
   if (!sound) GTEST_SKIP() << "no sound device can be opened";
   double t = clock.Now();
   sound->Play(880, t + 0.02, t + 0.12);
@@ -55,7 +55,7 @@ TEST(AlsaSound, KeepsPaceWithTheClockOnAFastDeviceAndStopsWhenIdle) {
   auto path =
       std::filesystem::temp_directory_path() / ("orvex-sound-" + std::to_string(getpid()) + ".raw");
   SystemClock clock;
-  auto sound = AlsaSound::Open(clock, "file:'" + path.string() + "',raw");
+  auto sound = OpenAlsaSound(clock, "file:'" + path.string() + "',raw");
   if (!sound) GTEST_SKIP() << "ALSA's file device is not available";
   double t = clock.Now();
   sound->Play(440, t + 0.05, t + 0.15);
@@ -96,7 +96,7 @@ TEST(AlsaSound, KeepsPaceWithTheClockOnAFastDeviceAndStopsWhenIdle) {
 
 TEST(AlsaSound, SilenceStopsAToneAtOnce) {
   SystemClock clock;
-  auto sound = AlsaSound::Open(clock, "null");
+  auto sound = OpenAlsaSound(clock, "null");
   if (!sound) GTEST_SKIP() << "ALSA's null device is not available";
   double t = clock.Now();
   sound->Play(500, t, t + 5);

@@ -36,5 +36,35 @@ TEST_F(BeepTest, AfterTheBlipIsQueuedWithoutAnyWait) {
   ExpectBeepFrom(Tones(), 2, 0.125);
 }
 
+TEST_F(BeepTest, KeysTypedAheadShareTheBeepStillSounding) {
+  // Two refused keys wait behind the first: their Beeps fall within the first one's tones.
+  machine.keyboard.Paste("ab", t0);
+  Beep(console);
+  EXPECT_TRUE(machine.keyboard.KeyWaiting());
+  Beep(console);
+  Beep(console);
+  EXPECT_EQ(Tones().size(), 3u);
+  EXPECT_NEAR(Elapsed(), 2 * kTick, 1e-9);
+
+  // With no key waiting, a Beep sounds in full again, after the one still sounding.
+  machine.keyboard.Poll();
+  machine.keyboard.Poll();
+  Beep(console);
+  EXPECT_EQ(Tones().size(), 6u);
+  ExpectBeepFrom(Tones(), 3, 3 * kTick);
+}
+
+TEST_F(BeepTest, AWaitingKeyAloneDoesNotSilenceABeep) {
+  // Another sound queued after the last Beep, or a Beep that has ended: the next one sounds.
+  machine.keyboard.Paste("abc", t0);
+  Beep(console);
+  WrongKeyTune(console);
+  Beep(console);
+  EXPECT_EQ(Tones().size(), 8u);
+  machine.clock.Advance(1);
+  Beep(console);
+  EXPECT_EQ(Tones().size(), 11u);
+}
+
 }  // namespace
 }  // namespace orvex::testing

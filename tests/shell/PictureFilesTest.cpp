@@ -90,33 +90,41 @@ class DiskFilesSearch : public ::testing::Test {
     return DiskFiles(
         {(root_ / "current").string(), (root_ / "program").string(), (root_ / "data").string()});
   }
-  std::string Read(const char* name, std::size_t offset = 0, std::size_t count = 100) {
-    auto bytes = Files().Read(name, offset, count);
-    return {bytes.begin(), bytes.end()};
+  FileCopy Copy(const char* folder, const char* name, std::size_t limit = 100) {
+    return Files().ReadCopy((root_ / folder).string(), name, limit);
   }
+  static std::string Text(const FileCopy& copy) { return {copy.bytes.begin(), copy.bytes.end()}; }
 
   std::filesystem::path root_;
 };
 
-TEST_F(DiskFilesSearch, FirstFolderHoldingTheFileWins) {
-  Put("data", "SOLVE.BIN", "installed");
-  EXPECT_EQ(Read("SOLVE.BIN"), "installed");
-  Put("program", "SOLVE.BIN", "beside the program");
-  EXPECT_EQ(Read("SOLVE.BIN"), "beside the program");
-  Put("current", "SOLVE.BIN", "here");
-  EXPECT_EQ(Read("SOLVE.BIN"), "here");
-  EXPECT_EQ(Read("SOLVE.BIN", 1, 2), "er");
-  EXPECT_EQ(Read("SOLVE.BIN", 10, 5), "");
+TEST_F(DiskFilesSearch, LooksInItsFoldersInOrder) {
+  EXPECT_EQ(Files().Places(),
+            (std::vector<std::string>{(root_ / "current").string(), (root_ / "program").string(),
+                                      (root_ / "data").string()}));
 }
 
-TEST_F(DiskFilesSearch, MissingFileReadsEmptyAndIsNotCreated) {
-  EXPECT_EQ(Read("ORVEX.PSL", 3735, 31000), "");
-  for (const char* folder : {"current", "program", "data"}) {
-    EXPECT_FALSE(std::filesystem::exists(root_ / folder / "ORVEX.PSL"));
-  }
+TEST_F(DiskFilesSearch, ReadsACopyUpToTheLimit) {
+  Put("program", "SOLVE.BIN", "beside the program");
+  FileCopy copy = Copy("program", "SOLVE.BIN");
+  EXPECT_EQ(copy.state, FileCopy::State::kRead);
+  EXPECT_EQ(Text(copy), "beside the program");
+  EXPECT_EQ(Text(Copy("program", "SOLVE.BIN", 6)), "beside");
+  Put("data", "SOLVE.BIN", "");
+  copy = Copy("data", "SOLVE.BIN");
+  EXPECT_EQ(copy.state, FileCopy::State::kRead);
+  EXPECT_TRUE(copy.bytes.empty());
+}
+
+TEST_F(DiskFilesSearch, TellsAMissingFileFromOneThatCannotBeRead) {
+  EXPECT_EQ(Copy("current", "ORVEX.PSL").state, FileCopy::State::kMissing);
+  EXPECT_EQ(Files().ReadCopy((root_ / "nowhere").string(), "ORVEX.PSL", 10).state,
+            FileCopy::State::kMissing);
   std::filesystem::create_directory(root_ / "current" / "ORVEX.BIN");  // a folder is no file
-  Put("data", "ORVEX.BIN", "picture");
-  EXPECT_EQ(Read("ORVEX.BIN"), "picture");
+  EXPECT_EQ(Copy("current", "ORVEX.BIN").state, FileCopy::State::kUnreadable);
+  for (const char* folder : {"current", "program", "data"}) {
+    EXPECT_FALSE(std::filesystem::exists(root_ / folder / "ORVEX.PSL"));  // nothing created
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 # Runs orvex and orvex-keys in a real terminal: a detached tmux session of 80x25 with a shell.
 # Checks the main menu's texts at their cells, the key texts of keys that terminals send as
 # escape sequences, the way out by "6", Ctrl+C and SIGTERM (each leaving the terminal as it
-# was), the message of a too small terminal, and that the waiting menu uses no CPU.
+# was), the message of a too small terminal (keys waiting meanwhile), the refusal of a
+# terminal that cannot place the cursor and of missing pictures, and that the waiting menu
+# uses no CPU.
 # Usage: terminal_smoke.sh BUILD_DIR. Exits 77 (skipped) when tmux or iconv is missing.
 
 set -u
@@ -55,11 +57,19 @@ expect_format() {
 # Starts a program in the shell; its exit status is printed as EXIT=n and the terminal modes
 # saved after it ends.
 start() {
+  rm -f "$WORK/after"
   $T send-keys -t smoke "clear; sh -c 'echo \$\$ > $WORK/pid; exec $1'; echo EXIT=\$?; stty -g > $WORK/after" Enter
 }
 
 expect_clean_end() {
   wait_for "EXIT=$1" 10
+  # The shell saves the terminal modes after printing EXIT: wait until it is back at its prompt.
+  tries=50
+  while [ "$tries" -gt 0 ] && { [ ! -s "$WORK/after" ] ||
+    [ "$($T display -p -t smoke '#{pane_current_command}')" != sh ]; }; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
   expect_format '#{alternate_on}' 0
   expect_format '#{pane_current_command}' sh
   cmp -s "$WORK/before" "$WORK/after" || fail "terminal modes not restored"
@@ -104,7 +114,15 @@ wait_for "DC NETWORK CIRCUITS" 5
 expect_cells 5 31 "DC NETWORK CIRCUITS"
 $T resize-window -t smoke -x 80 -y 25
 
+# Much smaller: the message wraps to the width, and a key waits until the screen is back.
+$T resize-window -t smoke -x 40 -y 10
+wait_for "columns and 25 rows" 5
+expect_cells 5 2 "ORVEX needs a terminal of at least 80"
 $T send-keys -t smoke 6
+sleep 1
+[ "$($T display -p -t smoke '#{pane_current_command}')" = sh ] &&
+  fail "a key was acted on while the size message showed"
+$T resize-window -t smoke -x 80 -y 25
 expect_clean_end 0
 
 # The key texts of keys sent as escape sequences, as orvex-keys shows them from row 4 on.
@@ -148,6 +166,21 @@ start "$BIN/orvex"
 wait_for "Press <F1> for Help" 30
 kill -SEGV "$(cat "$WORK/pid")"
 expect_clean_end 139
+
+# A terminal that cannot place the cursor is refused before anything is drawn.
+start "env TERM=dumb $BIN/orvex"
+wait_for "EXIT=1" 10
+wait_for "the terminal type \"dumb\" cannot place the cursor" 1
+expect_clean_end 1
+
+# Without its pictures the program says which file is missing and where it looked.
+mkdir "$WORK/alone"
+cp "$BIN/orvex" "$WORK/alone/"
+start "env -C $WORK/alone ./orvex"
+wait_for "EXIT=1" 10
+wait_for "the picture file SOLVE.BIN is missing or damaged" 1
+wait_for "$WORK/alone/SOLVE.BIN: not there" 1
+expect_clean_end 1
 
 # NO_COLOR: the same menu without colours.
 start "env NO_COLOR=1 $BIN/orvex"
