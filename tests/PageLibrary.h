@@ -43,7 +43,9 @@ class PageLibrary {
     return bytes;
   }
 
-  void Install(HeadlessMachine& machine) const { machine.files.files[kPageLibraryFile] = Bytes(); }
+  void Install(HeadlessMachine& machine) const {
+    machine.files.files[datafile::kPageLibrary] = Bytes();
+  }
 
   // Puts the library into the program's page store, as loading the file would.
   void Store(Program& program) const { program.pageStore = words_; }

@@ -149,7 +149,8 @@ class ArtParser {
     Expect(letter.size() == 1 && on == "on", "expected \"colour: <letter> <fg> on <bg>\"");
     int foreground = Number(fg);
     int background = Number(bg);
-    Expect(foreground >= 0 && foreground <= 31 && background >= 0 && background <= 7,
+    Expect(foreground >= 0 && foreground <= kLastForeground && background >= 0 &&
+               background <= kLastBackground,
            "foreground 0-31 (16-31 blink) and background 0-7");
     Expect(!palette_.contains(letter[0]), "colour letter " + letter + " given twice");
     palette_[letter[0]] = AttributeOf(foreground, background);

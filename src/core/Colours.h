@@ -24,6 +24,10 @@ inline constexpr int kWhite = 15;
 // Added to a foreground colour (0-15): the colour blinks.
 inline constexpr int kBlink = 16;
 
+// The colour numbers a program may ask for: foregrounds 0-31 (16-31 blink), backgrounds 0-7.
+inline constexpr int kLastForeground = kWhite + kBlink;
+inline constexpr int kLastBackground = kLightGrey;
+
 // The attribute byte of a colour pair: fg 16-31 are colours 0-15 blinking; only bits 0-2
 // of the background count, so a background of 8-15 shows as 0-7.
 inline constexpr int AttributeOf(int fg, int bg) {

@@ -24,7 +24,9 @@ std::string Blanks(int count) {
 }
 
 void SetColours(Screen& screen, int fg, int bg) {
-  if (fg < 0 || fg > 31 || bg < 0 || bg > 7) RaiseIllegalFunctionCall();
+  if (fg < 0 || fg > kLastForeground || bg < 0 || bg > kLastBackground) {
+    RaiseIllegalFunctionCall();
+  }
   screen.foreground = fg;
   screen.background = bg;
 }

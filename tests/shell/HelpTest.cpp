@@ -172,7 +172,7 @@ TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
     background[i] = 'S';
     background[i + 1] = 0x17;
   }
-  h.machine.files.files["SOLVE.BIN"] = background;
+  h.machine.files.files[datafile::kMenuBackground] = background;
   h.program.options.title = false;  // the keys' delays count from the menu's wait
   std::string timeOfClock;          // the time of day when the clock was last written
   h.program.screen.onStore = [&](int k) {

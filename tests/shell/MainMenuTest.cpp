@@ -121,7 +121,7 @@ TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
       background[i] = 'S';
       background[i + 1] = 0x17;
     }
-    h.machine.files.files["SOLVE.BIN"] = background;
+    h.machine.files.files[datafile::kMenuBackground] = background;
     LoadPictures(h.program);
     std::vector<int> writes;
     h.program.screen.onStore = [&](int k) {
