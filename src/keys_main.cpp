@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "platform/KeyDecoder.h"
 #include "platform/System.h"
 #include "platform/Terminal.h"
@@ -21,7 +22,7 @@ constexpr int kListRows = kRows - kFirstListRow + 1;
 
 void Write(CellArray& cells, int row, std::string_view text, int attribute) {
   for (std::size_t i = 0; i < text.size() && i < kCols; ++i) {
-    cells[static_cast<std::size_t>((row - 1) * kCols) + i] = MakeCell(text[i], attribute);
+    cells[static_cast<std::size_t>(CellIndex(row, 1)) + i] = MakeCell(text[i], attribute);
   }
 }
 
@@ -57,7 +58,7 @@ void Run(Terminal& terminal) {
       terminal.WaitForKey(std::numeric_limits<double>::infinity());
       continue;
     }
-    if (key == "\x1b" && previous == "\x1b") return;
+    if (key == ByteKey(key::kEsc) && previous == key) return;
     lines.push_back(Describe(key));
     previous = key;
   }

@@ -9,6 +9,11 @@
 
 namespace orvex::testing {
 
+// The line the error trap writes on row 25 from column 14.
+inline const std::string kFormulaErrorLine =
+    " You have created an ERROR!  Please enter data again. ";
+inline constexpr int kFormulaErrorColumn = 14;
+
 class Harness {
  public:
   explicit Harness(StartOptions options = {}) : program(machine.platform(), options) {}
@@ -28,6 +33,11 @@ class Harness {
     return program.screen.TextAt(row, col, length);
   }
   int Attr(int row, int col) const { return CellAttr(program.screen.At(row, col)); }
+  // True while row 25 shows the error trap's line.
+  bool ShowsErrorLine() const {
+    return Text(25, kFormulaErrorColumn, static_cast<int>(kFormulaErrorLine.size())) ==
+           kFormulaErrorLine;
+  }
 
   HeadlessMachine machine;
   Program program;

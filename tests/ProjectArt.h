@@ -41,9 +41,9 @@ inline ArtPicture ProjectPicture(const std::string& file, int start = 0) {
 // Puts the three compiled files into a headless machine.
 inline void InstallProjectFiles(MemoryFiles& files) {
   CompiledArt compiled = CompileArt(ProjectPictures());
-  files.files[kMenuBackgroundFile] = compiled.menuBackground;
-  files.files[kTitlePictureFile] = compiled.titlePicture;
-  files.files[kPageLibraryFile] = compiled.pageLibrary;
+  files.files[datafile::kMenuBackground] = compiled.menuBackground;
+  files.files[datafile::kTitlePicture] = compiled.titlePicture;
+  files.files[datafile::kPageLibrary] = compiled.pageLibrary;
 }
 
 }  // namespace orvex::testing

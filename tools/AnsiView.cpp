@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/Colours.h"
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "platform/Headless.h"
+#include "shell/DataFiles.h"
 #include "shell/Flow.h"
 #include "shell/PictureFiles.h"
 #include "solvers/Screens.h"
@@ -18,12 +21,12 @@ constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The escape sequence that selects the colours of an attribute byte.
 std::string ColoursInAnsi(int attr) {
-  int fg = attr & 15;
-  int bg = (attr >> 4) & 7;
+  int fg = ForegroundOf(attr);
+  int bg = BackgroundOf(attr);
   std::string text = "\x1b[0;";
   text += std::to_string(fg < 8 ? 30 + kAnsiOf[fg] : 90 + kAnsiOf[fg - 8]);
   text += ";" + std::to_string(40 + kAnsiOf[bg]);
-  if (attr & 128) text += ";5";
+  if (Blinks(attr)) text += ";5";
   return text + "m";
 }
 
@@ -46,10 +49,11 @@ CellWord Marked(const ArtPicture& picture, int row, int col) {
     }
     return false;
   };
-  if (listed(picture.drawOver)) return MakeCell(CellChar(cell), 0x5F);
+  if (listed(picture.drawOver)) return MakeCell(CellChar(cell), AttributeOf(kWhite, kMagenta));
   if (!listed(picture.keepOut)) return cell;
   bool blank = CellChar(cell) == ' ' || CellChar(cell) == 0;
-  return blank ? MakeCell(0xB0, 0x04) : MakeCell(0xDB, 0x0C);
+  return blank ? MakeCell(0xB0, AttributeOf(kRed, kBlack))
+               : MakeCell(0xDB, AttributeOf(kLightRed, kBlack));
 }
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
@@ -58,8 +62,10 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
 }
 
 void TypeKeys(ScriptedKeyboard& keyboard, const std::string& keys) {
-  const std::pair<const char*, std::string> named[] = {
-      {"{F1}", std::string("\0;", 2)}, {"{Enter}", "\r"}, {"{Esc}", "\x1b"}, {"\\r", "\r"}};
+  const std::pair<const char*, std::string> named[] = {{"{F1}", ExtendedKey(key::kF1)},
+                                                       {"{Enter}", ByteKey(key::kEnter)},
+                                                       {"{Esc}", ByteKey(key::kEsc)},
+                                                       {"\\r", "\r"}};
   for (std::size_t i = 0; i < keys.size();) {
     bool found = false;
     for (const auto& [name, key] : named) {
@@ -90,7 +96,8 @@ std::string PictureInAnsi(const ArtPicture& picture, bool keepOut) {
 
 std::string ScreenInAnsi(const std::string& dataFolder, const std::string& keys) {
   HeadlessMachine machine;
-  for (const char* name : {kMenuBackgroundFile, kTitlePictureFile, kPageLibraryFile}) {
+  for (const char* name :
+       {datafile::kMenuBackground, datafile::kTitlePicture, datafile::kPageLibrary}) {
     machine.files.files[name] = ReadAll(std::filesystem::path(dataFolder) / name);
   }
   TypeKeys(machine.keyboard, keys);

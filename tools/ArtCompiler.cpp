@@ -9,6 +9,7 @@
 #include "screen/Buffers.h"
 #include "screen/PictureCodec.h"
 #include "screen/Screen.h"
+#include "shell/DataFiles.h"
 #include "shell/PictureFiles.h"
 
 namespace orvex {
@@ -114,9 +115,9 @@ class ArtParser {
     if (key == "picture") {
       picture_.title = value;
     } else if (key == "file") {
-      Expect(
-          value == kMenuBackgroundFile || value == kTitlePictureFile || value == kPageLibraryFile,
-          "unknown file \"" + value + "\"");
+      Expect(value == datafile::kMenuBackground || value == datafile::kTitlePicture ||
+                 value == datafile::kPageLibrary,
+             "unknown file \"" + value + "\"");
       picture_.file = value;
     } else if (key == "start") {
       picture_.start = Number(value);
@@ -148,7 +149,8 @@ class ArtParser {
     Expect(letter.size() == 1 && on == "on", "expected \"colour: <letter> <fg> on <bg>\"");
     int foreground = Number(fg);
     int background = Number(bg);
-    Expect(foreground >= 0 && foreground <= 31 && background >= 0 && background <= 7,
+    Expect(foreground >= 0 && foreground <= kLastForeground && background >= 0 &&
+               background <= kLastBackground,
            "foreground 0-31 (16-31 blink) and background 0-7");
     Expect(!palette_.contains(letter[0]), "colour letter " + letter + " given twice");
     palette_[letter[0]] = AttributeOf(foreground, background);
@@ -341,7 +343,7 @@ CompiledArt CompileArt(const std::vector<ArtPicture>& pictures) {
     for (const auto& violation : KeepOutViolations(picture)) {
       Refuse(refusals, picture, "keep-out cell drawn on: " + violation);
     }
-    if (picture.file != kPageLibraryFile) {
+    if (picture.file != datafile::kPageLibrary) {
       if (picture.Width() != kCols || picture.Height() != kRows) {
         Refuse(refusals, picture, "a whole-screen image must cover rows 1-25, columns 1-80");
       }
@@ -366,15 +368,15 @@ CompiledArt CompileArt(const std::vector<ArtPicture>& pictures) {
                          ")");
     }
   }
-  for (const char* file : {kMenuBackgroundFile, kTitlePictureFile}) {
+  for (const char* file : {datafile::kMenuBackground, datafile::kTitlePicture}) {
     if (!images.contains(file)) refusals.push_back(std::string("no picture for ") + file);
   }
   std::sort(compiled.report.begin(), compiled.report.end(), [](const auto& a, const auto& b) {
     return std::tie(a.file, a.start) < std::tie(b.file, b.start);
   });
   if (!refusals.empty()) return compiled;
-  compiled.menuBackground = ImageBytes(*images.at(kMenuBackgroundFile));
-  compiled.titlePicture = ImageBytes(*images.at(kTitlePictureFile));
+  compiled.menuBackground = ImageBytes(*images.at(datafile::kMenuBackground));
+  compiled.titlePicture = ImageBytes(*images.at(datafile::kTitlePicture));
   compiled.pageLibrary = LibraryBytes(pages);
   return compiled;
 }
@@ -389,7 +391,7 @@ std::string BudgetReport(const std::vector<BudgetLine>& report) {
                   line.file.c_str(), line.start, line.title.c_str(), line.words, line.budget,
                   line.budget == 0 ? 0 : 100 * line.words / line.budget);
     out << text;
-    if (line.file == kPageLibraryFile) {
+    if (line.file == datafile::kPageLibrary) {
       used += line.words;
       room += line.budget;
     }

@@ -71,9 +71,9 @@ struct BudgetLine {
 };
 
 struct CompiledArt {
-  std::vector<std::uint8_t> menuBackground;  // SOLVE.BIN
-  std::vector<std::uint8_t> titlePicture;    // ORVEX.BIN
-  std::vector<std::uint8_t> pageLibrary;     // ORVEX.PSL
+  std::vector<std::uint8_t> menuBackground;  // datafile::kMenuBackground
+  std::vector<std::uint8_t> titlePicture;    // datafile::kTitlePicture
+  std::vector<std::uint8_t> pageLibrary;     // datafile::kPageLibrary
   std::vector<BudgetLine> report;
   // Why the set is refused: a missing, doubled or misplaced picture, an overrun, a keep-out
   // cell drawn on. The three files are only made when this is empty.

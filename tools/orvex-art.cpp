@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "AnsiView.h"
+#include "shell/DataFiles.h"
 #include "tools/ArtCompiler.h"
 
 namespace fs = std::filesystem;
@@ -52,9 +53,9 @@ int Compile(const fs::path& artFolder, const fs::path& outFolder) {
     for (const auto& refusal : compiled.refusals) std::cerr << "  " << refusal << "\n";
     return 1;
   }
-  WriteFile(outFolder / "SOLVE.BIN", compiled.menuBackground);
-  WriteFile(outFolder / "ORVEX.BIN", compiled.titlePicture);
-  WriteFile(outFolder / "ORVEX.PSL", compiled.pageLibrary);
+  WriteFile(outFolder / datafile::kMenuBackground, compiled.menuBackground);
+  WriteFile(outFolder / datafile::kTitlePicture, compiled.titlePicture);
+  WriteFile(outFolder / datafile::kPageLibrary, compiled.pageLibrary);
   return 0;
 }
 

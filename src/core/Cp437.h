@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Utf8.h"
+
 namespace orvex {
 
 // The Unicode character shown for a code page 437 byte (0 shows as a blank; 1-31 and 127
@@ -19,10 +21,6 @@ std::string Cp437FromUtf8(std::string_view utf8);
 
 // Converts code page 437 bytes to UTF-8 text.
 std::string Cp437ToUtf8(std::string_view bytes);
-
-// Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(char32_t ch);
 
 inline namespace literals {
 // "╡ Ω ÷"_cp: a program text written in UTF-8 in the source, as code page 437 bytes.

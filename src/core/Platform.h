@@ -31,6 +31,11 @@ inline constexpr int CellAttr(CellWord w) {
   return w >> 8;
 }
 
+// The index of the cell at (row, col), both counted from 1: the cells lie row by row.
+inline constexpr int CellIndex(int row, int col) {
+  return (row - 1) * kCols + (col - 1);
+}
+
 struct CursorState {
   int row = 1;
   int col = 1;

@@ -54,7 +54,7 @@ void ShowDate(Console& console, int fg, int bg, int frameFg, int frameBg, int ro
   SetColours(screen, fg, bg);
   std::string text = DateInWords(console.platform.clock.DateText());
   if (text.empty()) return;
-  FastPrint(screen, text, row, col, fg + 16 * bg);
+  FastPrint(screen, text, row, col, AttributeOf(fg, bg));
   PrintAt(screen, row, col - 1, frameFg, frameBg, "╡"_cp);
   PrintAt(screen, row, col + static_cast<int>(text.size()), frameFg, frameBg, "╞"_cp);
 }
@@ -62,7 +62,7 @@ void ShowDate(Console& console, int fg, int bg, int frameFg, int frameBg, int ro
 void ShowClock(Console& console, int row, int col, int fg, int bg) {
   std::string text = ClockInWords(console.platform.clock.TimeText());
   MoveCursor(console.screen, row, col);
-  FastPrint(console.screen, text, row, col, fg + 16 * bg);
+  FastPrint(console.screen, text, row, col, AttributeOf(fg, bg));
 }
 
 }  // namespace orvex

@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "screen/Frames.h"
 #include "screen/Keys.h"
 #include "screen/Text.h"
 
 namespace orvex {
 namespace {
 
-struct FrameGlyphs {
-  unsigned char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
-};
+// Style 0 of the window frame: blanks all round.
+constexpr FrameGlyphs kBlankFrame{' ', ' ', ' ', ' ', ' ', ' '};
 
-// Styles 0-4 of the window frame (code page 437).
-constexpr FrameGlyphs kFrames[] = {
-    {' ', ' ', ' ', ' ', ' ', ' '}, {218, 196, 191, 179, 192, 217}, {201, 205, 187, 186, 200, 188},
-    {214, 196, 183, 186, 211, 189}, {213, 205, 184, 179, 212, 190},
-};
+// The frames of window styles 1-4.
+constexpr FrameLines kWindowFrames[] = {FrameLines::kSingle, FrameLines::kDouble,
+                                        FrameLines::kDoubleDown, FrameLines::kDoubleAcross};
 
 const FrameGlyphs& Frame(int style) {
-  return kFrames[std::clamp(style, 0, 4)];
+  if (style <= 0) return kBlankFrame;
+  return FrameOf(kWindowFrames[std::min(style, 4) - 1]);
 }
 
 struct WindowLook {
@@ -31,9 +30,8 @@ struct WindowLook {
   bool shadow;
 };
 
-std::string Line(unsigned char first, unsigned char fill, unsigned char last, int width) {
-  return static_cast<char>(first) + std::string(static_cast<std::size_t>(width), fill) +
-         static_cast<char>(last);
+std::string Line(char first, char fill, char last, int width) {
+  return first + std::string(static_cast<std::size_t>(width), fill) + last;
 }
 
 // Stores the text from (row, col) with the attribute; cells off the screen are left out.
@@ -42,7 +40,7 @@ void Put(Screen& screen, int row, int col, std::string_view text, int attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     int c = col + static_cast<int>(i);
     if (c < 1 || c > kCols) continue;
-    screen.Store((row - 1) * kCols + (c - 1), MakeCell(static_cast<unsigned char>(text[i]), attr));
+    screen.Store(CellIndex(row, c), MakeCell(static_cast<unsigned char>(text[i]), attr));
   }
 }
 
@@ -77,9 +75,9 @@ int Towards(int value, int target, int delta) {
 }  // namespace
 
 void ExplodeWindow(Screen& screen, int left, int top, int right, int bottom, std::string_view title,
-                   int style, int effect, int fg, int bg, int page) {
-  if (page != 0) return;
-  WindowLook look{Frame(style), title, AttributeOf(fg, bg), fg & 15, effect > 1};
+                   int style, int effect, int fg, int bg) {
+  WindowLook look{Frame(style), title, AttributeOf(fg, bg), AttributeOf(fg % kBlink, kBlack),
+                  effect > 1};
   if (effect % 2 == 0) {
     DrawWindow(screen, look, left, top, right, bottom);
     return;

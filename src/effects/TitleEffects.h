@@ -11,10 +11,10 @@ namespace orvex {
 // A window with inside columns left..right and rows top..bottom, framed one cell outside
 // them in frame style 0-4 (above 4 as 4); effect bit 0 grows it from the centre in steps
 // of three columns and one row, effect > 1 adds a shadow two columns to the left and one
-// row below. The cells are stored directly: cursor and colours stay. Only display page 0
-// is shown, so other pages draw nothing; cells that would lie off the screen are left out.
+// row below. The cells are stored directly: cursor and colours stay; cells that would lie
+// off the screen are left out.
 void ExplodeWindow(Screen& screen, int left, int top, int right, int bottom, std::string_view title,
-                   int style, int effect, int fg, int bg, int page);
+                   int style, int effect, int fg, int bg);
 
 // Reveals the two halves from column `centre` outwards, one column per step of
 // `stepTicks` ticks, with a rest and a click of `tone` Hz per step unless quiet = 1.

@@ -56,10 +56,6 @@ void Passes(Console& console, const Pattern& pattern, bool forwards,
   }
 }
 
-int CellIndex(int row, int col) {
-  return (row - 1) * kCols + (col - 1);
-}
-
 // Column pairs from column 41 outwards. In the last pass column 81 of a row is column 1 of
 // the next one; the bottom row has no next row, so its step is left out of that pass.
 void SplitOutwards(Console& console, std::span<const CellWord> image) {

@@ -4,21 +4,15 @@
 #include <string>
 
 #include "core/RuntimeError.h"
+#include "screen/Frames.h"
 #include "screen/Text.h"
 
 namespace orvex {
 namespace {
 
-struct FrameGlyphs {
-  char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-};
-
-constexpr std::array<FrameGlyphs, 4> kFrames = {{
-    {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'},  // ╔╗╚╝═║
-    {'\xD5', '\xB8', '\xD4', '\xBE', '\xCD', '\xB3'},  // ╒╕╘╛═│
-    {'\xD6', '\xB7', '\xD3', '\xBD', '\xC4', '\xBA'},  // ╓╖╙╜─║
-    {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'},  // ┌┐└┘─│
-}};
+// The frames of box styles 1-4.
+constexpr std::array<FrameLines, 4> kBoxFrames = {FrameLines::kDouble, FrameLines::kDoubleAcross,
+                                                  FrameLines::kDoubleDown, FrameLines::kSingle};
 
 struct DividerGlyphs {
   char line, first, second;
@@ -45,7 +39,7 @@ std::string Repeat(int count, char ch) {
 
 void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style, int fg, int bg,
              std::string_view title) {
-  int attr = fg + 16 * (bg & 7);
+  int attr = AttributeOf(fg, bg);
   if (style == 0) {
     std::string line = Repeat(right - left + 1, ' ');
     for (int row = top; row <= bottom; ++row) FastPrint(screen, line, row, left, attr);
@@ -54,7 +48,7 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
   if (style < 0 || style > 8) RaiseIllegalFunctionCall();
   bool shadow = style > 4;
   if (shadow) style -= 4;
-  const FrameGlyphs& g = kFrames[static_cast<std::size_t>(style - 1)];
+  const FrameGlyphs& g = FrameOf(kBoxFrames[static_cast<std::size_t>(style - 1)]);
   // The shadow goes down before the frame lines are built, so a box too narrow for a
   // frame still leaves its shadow when the frame raises the illegal call.
   if (shadow) {
@@ -75,7 +69,7 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
 void DrawDivider(Screen& screen, int row1, int col1, int row2, int col2, int style, int fg,
                  int bg) {
   if (style < 1 || style > 8) RaiseIllegalFunctionCall();
-  int attr = fg + 16 * (bg & 7);
+  int attr = AttributeOf(fg, bg);
   const DividerGlyphs& g = kDividers[static_cast<std::size_t>(style - 1)];
   if (style <= 4) {
     FastPrint(screen, Repeat(col2 - col1, g.line), row1, col1, attr);

@@ -1,14 +1,6 @@
 #include "screen/Buffers.h"
 
 namespace orvex {
-namespace {
-
-int CellIndex(int row, int col) {
-  return (row - 1) * kCols + (col - 1);
-}
-
-}  // namespace
-
 void SaveRect(const Screen& screen, std::span<CellWord> buffer, int r1, int c1, int r2, int c2) {
   std::size_t next = 0;
   for (int row = r1; row <= r2; ++row) {
@@ -31,8 +23,8 @@ void RestoreRect(Screen& screen, std::span<const CellWord> buffer, int r1, int c
 }
 
 int RectCellCount(int r1, int c1, int r2, int c2) {
-  if (r2 < r1 || c2 < c1) return -1;
-  return (r2 - r1 + 1) * (c2 - c1 + 1) - 1;
+  if (r2 < r1 || c2 < c1) return 0;
+  return (r2 - r1 + 1) * (c2 - c1 + 1);
 }
 
 void DrawPicture(Screen& screen, int r1, int c1, int r2, int c2, std::span<const CellWord> stream) {

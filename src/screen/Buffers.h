@@ -19,7 +19,8 @@ void SaveRect(const Screen& screen, std::span<CellWord> buffer, int r1, int c1, 
 // Copies the buffer back into the same rectangle of the screen.
 void RestoreRect(Screen& screen, std::span<const CellWord> buffer, int r1, int c1, int r2, int c2);
 
-// The highest index of an array that holds the rectangle; -1 for an empty rectangle.
+// The number of cells of the rectangle, the size of a buffer that holds it; 0 for an empty
+// rectangle.
 int RectCellCount(int r1, int c1, int r2, int c2);
 
 // Draws a picture stream into the rectangle, row after row. A run count outside 1-80

@@ -3,14 +3,10 @@
 
 #include <string>
 
+#include "core/KeyCodes.h"
 #include "screen/Console.h"
 
 namespace orvex {
-
-// Extended key texts: byte 0 followed by the PC scan code.
-inline std::string ExtendedKey(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
 
 // Takes one key without waiting and without echo (a key that ended a wait comes first);
 // empty when none is waiting. Keys dropped from a full type-ahead buffer are answered here

@@ -53,10 +53,6 @@ struct Field {
   bool commas = false;
 };
 
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(count), ' ');
-}
-
 bool StartsField(std::string_view templ, std::size_t i) {
   return templ[i] == '#' || (templ[i] == '.' && i + 1 < templ.size() && templ[i + 1] == '#');
 }

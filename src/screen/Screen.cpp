@@ -5,7 +5,7 @@
 namespace orvex {
 
 Screen::Screen() {
-  cells_.fill(MakeCell(' ', 7));
+  cells_.fill(MakeCell(' ', kPlainAttribute));
 }
 
 void Screen::Store(int index, CellWord word) {
@@ -17,7 +17,7 @@ void Screen::Store(int index, CellWord word) {
 std::string Screen::TextAt(int row, int col, int length) const {
   std::string bytes;
   for (int i = 0; i < length; ++i) {
-    int index = (row - 1) * kCols + (col - 1) + i;
+    int index = CellIndex(row, col) + i;
     if (index < 0 || index >= kCells) break;
     int ch = CellChar(Cell(index));
     bytes += static_cast<char>(ch == 0 ? ' ' : ch);

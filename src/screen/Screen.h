@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Colours.h"
 #include "core/Platform.h"
 
 namespace orvex {
@@ -14,7 +15,7 @@ class Screen {
   Screen();
 
   CellWord Cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
-  CellWord At(int row, int col) const { return Cell((row - 1) * kCols + (col - 1)); }
+  CellWord At(int row, int col) const { return Cell(CellIndex(row, col)); }
   const CellArray& Cells() const { return cells_; }
 
   // Stores one cell; an index outside the 2000 cells is ignored, so no write can ever leave
@@ -35,10 +36,5 @@ class Screen {
  private:
   CellArray cells_{};
 };
-
-// Attribute byte of a colour pair: fg 16-31 are colours 0-15 blinking; bg counts modulo 8.
-inline constexpr int AttributeOf(int fg, int bg) {
-  return (fg & 15) + 16 * (bg & 7) + ((fg & 16) ? 128 : 0);
-}
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "screen/Text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/RuntimeError.h"
@@ -18,8 +19,14 @@ void NextRow(Screen& screen) {
 
 }  // namespace
 
+std::string Blanks(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
+
 void SetColours(Screen& screen, int fg, int bg) {
-  if (fg < 0 || fg > 31 || bg < 0 || bg > 7) RaiseIllegalFunctionCall();
+  if (fg < 0 || fg > kLastForeground || bg < 0 || bg > kLastBackground) {
+    RaiseIllegalFunctionCall();
+  }
   screen.foreground = fg;
   screen.background = bg;
 }
@@ -48,7 +55,7 @@ void PrintText(Screen& screen, std::string_view text) {
   int attr = CurrentAttribute(screen);
   for (char ch : text) {
     if (screen.cursor.col > kCols) NextRow(screen);
-    screen.Store((screen.cursor.row - 1) * kCols + (screen.cursor.col - 1),
+    screen.Store(CellIndex(screen.cursor.row, screen.cursor.col),
                  MakeCell(static_cast<unsigned char>(ch), attr));
     ++screen.cursor.col;
   }
@@ -77,7 +84,7 @@ int PrintAt(Screen& screen, int row, int col, int fg, int bg, std::string_view t
 }
 
 void FastPrint(Screen& screen, std::string_view text, int row, int col, int attr) {
-  int start = (row - 1) * kCols + (col - 1);
+  int start = CellIndex(row, col);
   for (std::size_t i = 0; i < text.size(); ++i) {
     screen.Store(start + static_cast<int>(i),
                  MakeCell(static_cast<unsigned char>(text[i]), attr & 0xFF));

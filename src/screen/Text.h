@@ -3,11 +3,15 @@
 // cells with an explicit attribute. Texts are code page 437 bytes.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "screen/Screen.h"
 
 namespace orvex {
+
+// A text of `count` blanks; none for a count below 1.
+std::string Blanks(int count);
 
 // Sets the current colours: fg 0-31 (16-31 blink), bg 0-7; others are an illegal call.
 void SetColours(Screen& screen, int fg, int bg);

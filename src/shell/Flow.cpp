@@ -29,7 +29,7 @@ constexpr CreditLine kCredits[] = {
 
 void TitleSequence(Program& p) {
   p.Step([&] { DazzleSplit(p.console, 2, p.titlePicture); });
-  p.Step([&] { ExplodeWindow(p.screen, 27, 9, 54, 15, "", 1, 3, 4, 0, 0); });
+  p.Step([&] { ExplodeWindow(p.screen, 27, 9, 54, 15, "", 1, 3, 4, 0); });
   for (std::size_t i = 0; i < std::size(kCredits); ++i) {
     const CreditLine& line = kCredits[i];
     p.Step([&] { SpreadText(p.console, line.row, 40, 14, 0, line.left, line.right, 1, 600, 0); });

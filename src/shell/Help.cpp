@@ -8,12 +8,6 @@
 #include "shell/PictureFiles.h"
 
 namespace orvex {
-namespace {
-
-const std::string kBlankRow(kCols, ' ');
-
-}  // namespace
-
 Entry ShowHelpPage(Program& p, const HelpPage& page) {
   Screen& s = p.screen;
   p.Step([&] { p.timer.Stop(); });
@@ -27,20 +21,20 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
   p.Step([&] {
     switch (page.after) {
       case AfterPage::kColoursOnly:
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kRestoreAndWipeRow25:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
-        FastPrint(s, kBlankRow, 25, 1, 7);
-        SetColours(s, 7, 0);
+        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
+        SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kWipeRow25:
-        SetColours(s, 7, 0);
-        FastPrint(s, kBlankRow, 25, 1, 7);
+        SetColours(s, kLightGrey, kBlack);
+        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
         break;
       case AfterPage::kRestore:
         RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
-        SetColours(s, 7, 0);
+        SetColours(s, kLightGrey, kBlack);
         break;
     }
   });

@@ -88,9 +88,9 @@ struct PictureFile {
 };
 
 constexpr PictureFile kFiles[] = {
-    {kMenuBackgroundFile, kImageBytes + 1, ImageFault},
-    {kTitlePictureFile, kImageBytes + 1, ImageFault},
-    {kPageLibraryFile, kPageLibraryOffset + kPageLibraryBytes, LibraryFault},
+    {datafile::kMenuBackground, kImageBytes + 1, ImageFault},
+    {datafile::kTitlePicture, kImageBytes + 1, ImageFault},
+    {datafile::kPageLibrary, kPageLibraryOffset + kPageLibraryBytes, LibraryFault},
 };
 
 // The outcome of looking a file up in every place.

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kBackdrop = 0x71;  // what lay on the screen before the window
 
-int CellIndex(int row, int col) {
-  return (row - 1) * kCols + (col - 1);
-}
-
 // A screen covered with 'x' so that every cell the window touches shows.
 Screen Backdrop() {
   Screen screen;
@@ -51,7 +47,7 @@ TEST(ExplodeWindow, TitleScreenWindowGrowsInFiveDrawingsWithFrameInsideAndShadow
   SetColours(s, 13, 5);
   MoveCursor(s, 3, 3);
   CornerLog corners(s, 218);
-  ExplodeWindow(s, 27, 9, 54, 15, "", 1, 3, 4, 0, 0);
+  ExplodeWindow(s, 27, 9, 54, 15, "", 1, 3, 4, 0);
 
   // Each drawing is one step larger: 3 columns each side (at most to the edge), one row.
   EXPECT_EQ(corners.cells, (std::vector<int>{CellIndex(10, 36), CellIndex(9, 33), CellIndex(8, 30),
@@ -100,7 +96,7 @@ TEST(ExplodeWindow, EffectsChooseGrowthAndShadow) {
     SCOPED_TRACE(c.effect);
     Screen s = Backdrop();
     CornerLog corners(s, 201);
-    ExplodeWindow(s, 20, 5, 40, 12, "", 2, c.effect, 15, 1, 0);
+    ExplodeWindow(s, 20, 5, 40, 12, "", 2, c.effect, 15, 1);
     EXPECT_EQ(corners.cells.size() > 1, c.grows);
     EXPECT_EQ(corners.cells.back(), CellIndex(4, 19));
     EXPECT_EQ(s.TextAt(4, 19, 1), "╔");
@@ -129,7 +125,7 @@ TEST(ExplodeWindow, FrameStylesAndTheTitleRule) {
                         Case{4, "╒═══╕", "│   │", "╘═══╛"}, Case{9, "╒═══╕", "│   │", "╘═══╛"}}) {
     SCOPED_TRACE(c.style);
     Screen s = Backdrop();
-    ExplodeWindow(s, 11, 3, 13, 3, "", c.style, 0, 20, 2, 0);
+    ExplodeWindow(s, 11, 3, 13, 3, "", c.style, 0, 20, 2);
     EXPECT_EQ(s.TextAt(2, 10, 5), c.top);
     EXPECT_EQ(s.TextAt(3, 10, 5), c.middle);
     EXPECT_EQ(s.TextAt(4, 10, 5), c.bottom);
@@ -146,14 +142,14 @@ TEST(ExplodeWindow, FrameStylesAndTheTitleRule) {
         TitleCase{"", "╔══════════╗"}}) {
     SCOPED_TRACE(c.title);
     Screen s = Backdrop();
-    ExplodeWindow(s, 11, 3, 20, 4, c.title, 2, 2, 7, 0, 0);
+    ExplodeWindow(s, 11, 3, 20, 4, c.title, 2, 2, 7, 0);
     EXPECT_EQ(s.TextAt(2, 10, 12), c.top);
   }
 }
 
-TEST(ExplodeWindow, CellsOffTheScreenAreLeftOutAndOtherPagesDrawNothing) {
+TEST(ExplodeWindow, CellsOffTheScreenAreLeftOut) {
   Screen s = Backdrop();
-  ExplodeWindow(s, 2, 5, 10, 6, "", 1, 2, 7, 0, 0);
+  ExplodeWindow(s, 2, 5, 10, 6, "", 1, 2, 7, 0);
   // The shadow's columns -1 and 0 lie off the screen: they do not wrap into column 79 and
   // 80 of the row above; the shadow row keeps its cells from column 1 on.
   EXPECT_EQ(s.TextAt(5, 1, 1), "│");
@@ -163,16 +159,12 @@ TEST(ExplodeWindow, CellsOffTheScreenAreLeftOutAndOtherPagesDrawNothing) {
   }
   for (int col = 1; col <= 9; ++col) EXPECT_EQ(s.At(8, col), MakeCell(' ', 7)) << col;
   EXPECT_TRUE(Untouched(s, 8, 10));
-
-  Screen other = Backdrop();
-  ExplodeWindow(other, 27, 9, 54, 15, "", 1, 3, 4, 0, 1);
-  EXPECT_TRUE(Untouched(other, 8, 26));
 }
 
 TEST(ExplodeWindow, AnInvertedRectangleStillStopsGrowing) {
   Screen s = Backdrop();
   CornerLog corners(s, 218);
-  ExplodeWindow(s, 30, 12, 20, 8, "", 1, 1, 7, 0, 0);
+  ExplodeWindow(s, 30, 12, 20, 8, "", 1, 1, 7, 0);
   EXPECT_FALSE(corners.cells.empty());
   EXPECT_LE(corners.cells.size(), 4u);
 }

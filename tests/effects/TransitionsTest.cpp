@@ -9,10 +9,6 @@
 namespace orvex {
 namespace {
 
-int CellIndex(int row, int col) {
-  return (row - 1) * kCols + (col - 1);
-}
-
 // A source image whose every cell differs from the screen's start and from its neighbours.
 std::vector<CellWord> NumberedImage() {
   std::vector<CellWord> image(kCells + 1);

@@ -9,23 +9,26 @@ namespace orvex {
 namespace {
 
 TEST(RectCellCount, SizesBuffers) {
-  EXPECT_EQ(RectCellCount(1, 1, 25, 80), 1999);
-  EXPECT_EQ(RectCellCount(1, 1, 24, 80), 1919);
-  EXPECT_EQ(RectCellCount(5, 10, 4, 20), -1);
-  EXPECT_EQ(RectCellCount(3, 3, 3, 3), 0);
+  EXPECT_EQ(RectCellCount(1, 1, 25, 80), kCells);
+  EXPECT_EQ(RectCellCount(1, 1, 24, 80), 1920);
+  EXPECT_EQ(RectCellCount(3, 3, 3, 3), 1);
+  EXPECT_EQ(RectCellCount(5, 10, 4, 20), 0);  // rows upside down
+  EXPECT_EQ(RectCellCount(4, 20, 5, 10), 0);  // columns upside down
 }
 
 TEST(SaveRect, RestoresCharactersAndAttributesExactly) {
   Screen s;
   PrintAt(s, 2, 5, 14, 1, "kept");
   FastPrint(s, "\xB3", 3, 6, 0x9C);
-  std::vector<CellWord> buffer(static_cast<std::size_t>(RectCellCount(2, 4, 3, 9) + 1));
+  FastPrint(s, "z", 3, 9, 0x1E);  // the rectangle's last cell
+  std::vector<CellWord> buffer(static_cast<std::size_t>(RectCellCount(2, 4, 3, 9)));
   SaveRect(s, buffer, 2, 4, 3, 9);
   ClearScreen(s);
   RestoreRect(s, buffer, 2, 4, 3, 9);
   EXPECT_EQ(s.TextAt(2, 5, 4), "kept");
   EXPECT_EQ(CellAttr(s.At(2, 5)), 14 + 16);
   EXPECT_EQ(s.At(3, 6), MakeCell(0xB3, 0x9C));
+  EXPECT_EQ(s.At(3, 9), MakeCell('z', 0x1E));
 }
 
 TEST(SaveRect, ABufferTooSmallIsNeverOverrun) {

@@ -11,7 +11,7 @@
 namespace orvex::testing {
 namespace {
 
-constexpr int kClockClose = 21 * 80 + 46;  // (22, 47)
+constexpr int kClockClose = CellIndex(22, 47);
 
 // Records the virtual time of every ClockTick (its closing bracket on row 22).
 class ClockLog {
@@ -37,7 +37,7 @@ TEST(ClockTick, WritesBracketsAndTheClockOnRow22Only) {
   EXPECT_EQ(h.Attr(22, 46), 10);
   EXPECT_EQ(h.Attr(22, 47), 4);
   for (int k = 0; k < kCells; ++k) {
-    if (k >= 21 * 80 + 32 && k <= kClockClose) continue;
+    if (k >= CellIndex(22, 33) && k <= kClockClose) continue;
     ASSERT_EQ(s.Cell(k), MakeCell('.', 0x13)) << k;
   }
   // The clock leaves the cursor and colours as its last writes set them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "PageLibrary.h"
 #include "core/Cp437.h"
 #include "effects/DateClock.h"
 #include "screen/Keys.h"
@@ -15,12 +16,7 @@ const CellWord kPageCell = MakeCell('H', 0x1E);
 
 // A help page of 'H' in yellow on blue covering the whole screen, at its start cell.
 void StorePage(Program& p, int startCell) {
-  for (int row = 0; row < kRows; ++row) {
-    auto at = static_cast<std::size_t>(startCell + 3 * row);
-    p.pageStore[at] = kRunMark;
-    p.pageStore[at + 1] = kCols;
-    p.pageStore[at + 2] = kPageCell;
-  }
+  PageLibrary().Picture(startCell, kPageCell).Store(p);
 }
 
 CellWord PatternCell(int k) {
@@ -36,14 +32,14 @@ void ShowScreenAndSave(Program& p) {
 }
 
 bool RowsArePattern(const Screen& s, int firstRow, int lastRow) {
-  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+  for (int k = CellIndex(firstRow, 1); k < CellIndex(lastRow + 1, 1); ++k) {
     if (s.Cell(k) != PatternCell(k)) return false;
   }
   return true;
 }
 
 bool RowsArePage(const CellArray& cells, int firstRow, int lastRow) {
-  for (int k = (firstRow - 1) * kCols; k < lastRow * kCols; ++k) {
+  for (int k = CellIndex(firstRow, 1); k < CellIndex(lastRow + 1, 1); ++k) {
     if (cells[static_cast<std::size_t>(k)] != kPageCell) return false;
   }
   return true;
@@ -52,8 +48,7 @@ bool RowsArePage(const CellArray& cells, int firstRow, int lastRow) {
 std::string ShownText(const CellArray& cells, int row, int col, int length) {
   std::string bytes;
   for (int i = 0; i < length; ++i) {
-    bytes += static_cast<char>(
-        CellChar(cells[static_cast<std::size_t>((row - 1) * kCols + col - 1 + i)]));
+    bytes += static_cast<char>(CellChar(cells[static_cast<std::size_t>(CellIndex(row, col) + i)]));
   }
   return Cp437ToUtf8(bytes);
 }
@@ -140,7 +135,7 @@ TEST(HelpPage, ClockStandsStillWhileThePageIsUpAndCatchesUpOnceAfterTimerOn) {
     PrepareScreenUnderPage(h, c);
     int clockWrites = 0;
     p.screen.onStore = [&](int k) {
-      if (k == 21 * 80 + 46 && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
+      if (k == CellIndex(22, 47) && CellChar(p.screen.Cell(k)) == 198) ++clockWrites;
     };
 
     Dispatch(c.page, p, h.problems);
@@ -177,11 +172,11 @@ TEST(HelpPage, MainMenuPageReturnsToTheMenuWithItsTransitionAndDate) {
     background[i] = 'S';
     background[i + 1] = 0x17;
   }
-  h.machine.files.files["SOLVE.BIN"] = background;
+  h.machine.files.files[datafile::kMenuBackground] = background;
   h.program.options.title = false;  // the keys' delays count from the menu's wait
   std::string timeOfClock;          // the time of day when the clock was last written
   h.program.screen.onStore = [&](int k) {
-    if (k == 21 * 80 + 45) timeOfClock = h.machine.clock.TimeText();
+    if (k == CellIndex(22, 46)) timeOfClock = h.machine.clock.TimeText();
   };
   h.machine.keyboard.Press(ExtendedKey(59), 1.0);
   h.machine.keyboard.Press("x", 5.0);

@@ -121,7 +121,7 @@ TEST(MainMenu, BackgroundsComeWithTheirTransitionsAndTheDate) {
       background[i] = 'S';
       background[i + 1] = 0x17;
     }
-    h.machine.files.files["SOLVE.BIN"] = background;
+    h.machine.files.files[datafile::kMenuBackground] = background;
     LoadPictures(h.program);
     std::vector<int> writes;
     h.program.screen.onStore = [&](int k) {
@@ -155,7 +155,7 @@ TEST(MainMenu, ClockTicksOnceASecondBesideTheDate) {
   std::string timeOfLast;  // the time of day when the clock was last written
   h.program.screen.onStore = [&](int k) {
     // The last cell of the clock text, written after both brackets.
-    if (k == 21 * 80 + 45 && h.Text(22, 47, 1) == "╞") {
+    if (k == CellIndex(22, 46) && h.Text(22, 47, 1) == "╞") {
       clocks.push_back(h.Text(22, 33, 15));
       timeOfLast = h.machine.clock.TimeText();
     }

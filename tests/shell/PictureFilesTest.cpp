@@ -42,7 +42,7 @@ TEST(PictureFiles, LibraryOfEveryLength) {
     SCOPED_TRACE(c.name);
     HeadlessMachine machine;
     auto bytes = Library(c.size);
-    if (c.size > 0) machine.files.files[kPageLibraryFile] = bytes;
+    if (c.size > 0) machine.files.files[datafile::kPageLibrary] = bytes;
     Program program(machine.platform());
     LoadPictures(program);
     ASSERT_EQ(program.pageStore.size(), 15501u);
@@ -59,8 +59,8 @@ TEST(PictureFiles, LibraryOfEveryLength) {
 
 TEST(PictureFiles, ImagesFillFromTheStartAndShortOnesLeaveZeros) {
   HeadlessMachine machine;
-  machine.files.files[kMenuBackgroundFile] = {'A', 0x1E, 'B', 0x2F, 'C'};
-  machine.files.files[kTitlePictureFile] = std::vector<std::uint8_t>(4100, 0x41);
+  machine.files.files[datafile::kMenuBackground] = {'A', 0x1E, 'B', 0x2F, 'C'};
+  machine.files.files[datafile::kTitlePicture] = std::vector<std::uint8_t>(4100, 0x41);
   Program program(machine.platform());
   LoadPictures(program);
   EXPECT_EQ(program.menuBackground[0], MakeCell('A', 0x1E));

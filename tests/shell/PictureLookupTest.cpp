@@ -19,8 +19,8 @@ const CompiledArt& Good() {
 }
 
 Bytes GoodCopy(const std::string& name) {
-  if (name == kMenuBackgroundFile) return Good().menuBackground;
-  if (name == kTitlePictureFile) return Good().titlePicture;
+  if (name == datafile::kMenuBackground) return Good().menuBackground;
+  if (name == datafile::kTitlePicture) return Good().titlePicture;
   return Good().pageLibrary;
 }
 
@@ -52,7 +52,8 @@ struct ThreePlaces {
   MemoryFiles& files = machine.files;
   ThreePlaces() {
     files.further = {{"beside", {}}, {"installed", {}}};
-    for (const char* name : {kMenuBackgroundFile, kTitlePictureFile, kPageLibraryFile}) {
+    for (const char* name :
+         {datafile::kMenuBackground, datafile::kTitlePicture, datafile::kPageLibrary}) {
       files.further[1].second[name] = GoodCopy(name);
     }
   }
@@ -65,7 +66,8 @@ struct ThreePlaces {
 };
 
 TEST(PictureLookup, AnUnusableCopyIsPassedOverForTheNextGoodOne) {
-  for (const char* name : {kMenuBackgroundFile, kTitlePictureFile, kPageLibraryFile}) {
+  for (const char* name :
+       {datafile::kMenuBackground, datafile::kTitlePicture, datafile::kPageLibrary}) {
     for (const Fault& fault : kFaults) {
       SCOPED_TRACE(std::string(name) + ", " + fault.name);
       ThreePlaces places;
@@ -89,8 +91,8 @@ TEST(PictureLookup, WithoutAUsableCopyTheMessageNamesTheFileAndEachPlace) {
   for (const Fault& fault : kFaults) {
     SCOPED_TRACE(fault.name);
     ThreePlaces places;
-    places.files.further[1].second.erase(kTitlePictureFile);  // no installed copy
-    places.Spoil(kTitlePictureFile, fault, places.files.files, MemoryFiles::kFirstPlace);
+    places.files.further[1].second.erase(datafile::kTitlePicture);  // no installed copy
+    places.Spoil(datafile::kTitlePicture, fault, places.files.files, MemoryFiles::kFirstPlace);
     std::string message = PictureFilesProblem(places.files);
     EXPECT_NE(message.find("the picture file ORVEX.BIN is missing or damaged"), std::string::npos)
         << message;
@@ -120,9 +122,9 @@ TEST(PictureLookup, TheWrongSizeOrShapeMakesACopyUnusable) {
     const char* note;
   };
   const Case cases[] = {
-      {"image one byte long", kMenuBackgroundFile, longImage, "longer than the 4000 bytes"},
-      {"library one byte long", kPageLibraryFile, longLibrary, ""},
-      {"a picture that overruns", kPageLibraryFile, overrun, "superposition circuit"},
+      {"image one byte long", datafile::kMenuBackground, longImage, "longer than the 4000 bytes"},
+      {"library one byte long", datafile::kPageLibrary, longLibrary, ""},
+      {"a picture that overruns", datafile::kPageLibrary, overrun, "superposition circuit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@
 namespace orvex::testing {
 namespace {
 
-const std::string kF1("\0;", 2);
+const std::string kF1 = ExtendedKey(key::kF1);
 
 // The cells where the screen differs from the picture although the picture drew on them.
 std::vector<std::string> PrintedOverDrawing(const Harness& h, const ArtPicture& picture) {
@@ -76,7 +76,7 @@ TEST(PictureScenario, TitleScreenCreditsLandInTheWindowAndOnBlanks) {
   Harness h;
   InstallProjectFiles(h.machine.files);
   StartUp(h.program);
-  for (const auto& fault : PrintedOverDrawing(h, ProjectPicture(kTitlePictureFile))) {
+  for (const auto& fault : PrintedOverDrawing(h, ProjectPicture(datafile::kTitlePicture))) {
     ADD_FAILURE() << fault;
   }
   EXPECT_EQ(h.Text(10, 38, 5), "ORVEX");
@@ -86,46 +86,62 @@ TEST(PictureScenario, TitleScreenCreditsLandInTheWindowAndOnBlanks) {
 
 TEST(PictureScenario, ShellScreensLandOnBlanks) {
   const std::vector<ScreenCase> cases = {
-      {"main menu", {}, kMenuBackgroundFile, 0, true},
-      {"main menu help", {kF1}, kPageLibraryFile, page::kHelpMainMenu, true},
+      {"main menu", {}, datafile::kMenuBackground, 0, true},
+      {"main menu help", {kF1}, datafile::kPageLibrary, page::kHelpMainMenu, true},
   };
   for (const auto& c : cases) RunCase(c);
 }
 
 TEST(PictureScenario, ProblemScreensLandOnBlanks) {
   const std::vector<ScreenCase> cases = {
-      {"polarity help", {"1", kF1}, kPageLibraryFile, page::kHelpPolarity, true},
+      {"polarity help", {"1", kF1}, datafile::kPageLibrary, page::kHelpPolarity, true},
       {"Thevenin",
        {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
-       kPageLibraryFile,
+       datafile::kPageLibrary,
        page::kTheveninNorton,
        true},
       {"Thevenin equivalent",
        {"1", "1", "1k\r1k\r1k\r10\r5\r", "T"},
-       kPageLibraryFile,
+       datafile::kPageLibrary,
        page::kTheveninEquivalent,
        true},
       {"Norton equivalent",
        {"1", "3", "1k\r1k\r1k\r10\r5\r", "N"},
-       kPageLibraryFile,
+       datafile::kPageLibrary,
        page::kNortonEquivalent,
        true},
-      {"conversions menu", {"2"}, kPageLibraryFile, page::kConversionsMenu, true},
-      {"conversions help", {"2", kF1}, kPageLibraryFile, page::kHelpConversions, true},
-      {"delta to wye", {"2", "1", "x", "10\r20\r30\r"}, kPageLibraryFile, page::kDeltaWye, true},
-      {"delta to wye help", {"2", "1", kF1}, kPageLibraryFile, page::kHelpDeltaToWye, true},
-      {"wye to delta", {"2", "2", "x", "1k\r2k\r3k\r"}, kPageLibraryFile, page::kDeltaWye, true},
-      {"wye to delta help", {"2", "2", kF1}, kPageLibraryFile, page::kHelpWyeToDelta, true},
-      {"bridge", {"3", "x", "-12\r1k\r2k\r2k\r1k\r500\r"}, kPageLibraryFile, page::kBridge, true},
-      {"bridge help", {"3", kF1}, kPageLibraryFile, page::kHelpBridge, true},
-      {"Millman", {"4", "x", "12\r6\r-6\r100\r100\r100\r"}, kPageLibraryFile, page::kMillman, true},
-      {"Millman help", {"4", kF1}, kPageLibraryFile, page::kHelpMillman, true},
+      {"conversions menu", {"2"}, datafile::kPageLibrary, page::kConversionsMenu, true},
+      {"conversions help", {"2", kF1}, datafile::kPageLibrary, page::kHelpConversions, true},
+      {"delta to wye",
+       {"2", "1", "x", "10\r20\r30\r"},
+       datafile::kPageLibrary,
+       page::kDeltaWye,
+       true},
+      {"delta to wye help", {"2", "1", kF1}, datafile::kPageLibrary, page::kHelpDeltaToWye, true},
+      {"wye to delta",
+       {"2", "2", "x", "1k\r2k\r3k\r"},
+       datafile::kPageLibrary,
+       page::kDeltaWye,
+       true},
+      {"wye to delta help", {"2", "2", kF1}, datafile::kPageLibrary, page::kHelpWyeToDelta, true},
+      {"bridge",
+       {"3", "x", "-12\r1k\r2k\r2k\r1k\r500\r"},
+       datafile::kPageLibrary,
+       page::kBridge,
+       true},
+      {"bridge help", {"3", kF1}, datafile::kPageLibrary, page::kHelpBridge, true},
+      {"Millman",
+       {"4", "x", "12\r6\r-6\r100\r100\r100\r"},
+       datafile::kPageLibrary,
+       page::kMillman,
+       true},
+      {"Millman help", {"4", kF1}, datafile::kPageLibrary, page::kHelpMillman, true},
       {"superposition",
        {"5", "x", "12\r-24\r100\r100\r"},
-       kPageLibraryFile,
+       datafile::kPageLibrary,
        page::kSuperposition,
        true},
-      {"superposition help", {"5", kF1}, kPageLibraryFile, page::kHelpSuperposition, true},
+      {"superposition help", {"5", kF1}, datafile::kPageLibrary, page::kHelpSuperposition, true},
   };
   for (const auto& c : cases) RunCase(c);
 }

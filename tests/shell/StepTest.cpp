@@ -15,8 +15,8 @@ TEST(Step, AFailedFormulaKeepsItsValueShowsTheErrorAndWaitsASecond) {
   double start = h.machine.clock.Now();
   p.Formula(kept, [&] { return Real(1) / zero; });
   EXPECT_EQ(kept, 2.5f);
-  EXPECT_EQ(h.Text(25, 14, 54), " You have created an ERROR!  Please enter data again. ");
-  EXPECT_EQ(h.Attr(25, 14), 15);
+  EXPECT_TRUE(h.ShowsErrorLine()) << h.Row(25);
+  EXPECT_EQ(h.Attr(25, kFormulaErrorColumn), 15);
   EXPECT_EQ(p.screen.foreground, 15);
   EXPECT_EQ(p.screen.background, 0);
   double waited = h.machine.clock.Now() - start;
@@ -40,7 +40,7 @@ TEST(Step, FormulaFaultsAnywhereInTheLineAreTrapped) {
     float value = 7;
     h.program.Formula(value, c.line);
     EXPECT_EQ(value, 7) << c.name;
-    EXPECT_EQ(h.Text(25, 15, 25), "You have created an ERROR") << c.name;
+    EXPECT_TRUE(h.ShowsErrorLine()) << c.name;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(Step, TheClockIsDeliveredBetweenStepsOnlyWhileTheTimerIsOn) {
   p.TimerOn();
   h.machine.clock.Advance(3.5);  // three events fall due and merge into one
   int ticks = 0;
-  h.program.screen.onStore = [&](int index) { ticks += index == (22 - 1) * 80 + 32; };
+  h.program.screen.onStore = [&](int index) { ticks += index == CellIndex(22, 33); };
   p.Step([&] {});
   p.Step([&] {});
   EXPECT_EQ(ticks, 1);

@@ -6,6 +6,7 @@
 #include "Harness.h"
 #include "core/Speaker.h"
 #include "screen/Keys.h"
+#include "shell/DataFiles.h"
 #include "solvers/SolverScenario.h"
 
 namespace orvex::testing {
@@ -26,7 +27,7 @@ TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
     picture[i] = 'T';
     picture[i + 1] = kTitleAttr;
   }
-  h.machine.files.files["ORVEX.BIN"] = picture;
+  h.machine.files.files[datafile::kTitlePicture] = picture;
   std::vector<CreditWrite> credits;
   h.program.screen.onStore = [&](int k) {
     if (CellAttr(h.program.screen.Cell(k)) == kCreditAttr) {
@@ -82,7 +83,7 @@ TEST(TitleScreen, PictureWindowAndCreditsSpreadingWithClicks) {
 
 TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
   constexpr int kMenuTransitionTicks = 10;
-  constexpr int kMenuFirstCell = 4 * kCols + 30;  // "D" of "DC NETWORK CIRCUITS"
+  constexpr int kMenuFirstCell = CellIndex(5, 31);  // "D" of "DC NETWORK CIRCUITS"
   struct Case {
     const char* when;
     std::string key;
@@ -123,7 +124,7 @@ TEST(TitleScreen, AKeyEndsItAtOnceAndTheMenuReadsThatKeyAndThoseTypedAfterIt) {
 TEST(TitleScreen, LeftOutOnRequest) {
   Harness h;
   h.program.options.title = false;
-  h.machine.files.files["ORVEX.BIN"] = std::vector<std::uint8_t>(4000, 'T');
+  h.machine.files.files[datafile::kTitlePicture] = std::vector<std::uint8_t>(4000, 'T');
   double start = h.machine.clock.Now();
   StartUp(h.program);
   EXPECT_EQ(h.machine.clock.Now(), start);

@@ -132,13 +132,13 @@ TEST(ArtCompiler, ProjectPicturesCompileAndDrawBackTheirSources) {
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.source);
     Screen screen;
-    if (picture.file == kPageLibraryFile) {
+    if (picture.file == datafile::kPageLibrary) {
       DrawPicture(
           screen, picture.row1, picture.col1, picture.row2, picture.col2,
           std::span<const CellWord>(store).subspan(static_cast<std::size_t>(picture.start)));
     } else {
-      const auto& bytes =
-          picture.file == kMenuBackgroundFile ? compiled.menuBackground : compiled.titlePicture;
+      const auto& bytes = picture.file == datafile::kMenuBackground ? compiled.menuBackground
+                                                                    : compiled.titlePicture;
       for (int i = 0; i < kCells; ++i) {
         screen.Store(i, static_cast<CellWord>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
       }
