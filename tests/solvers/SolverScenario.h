@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PageLibrary.h"
 #include "core/Cp437.h"
 #include "screen/Buffers.h"
 #include "screen/Keys.h"
@@ -121,33 +122,6 @@ class ErrorLineCounter {
   static constexpr std::string_view kMessage =
       " You have created an ERROR!  Please enter data again. ";
   Screen& screen_;
-};
-
-// A page library file whose pages are whole screens of one character in one attribute.
-class PageLibrary {
- public:
-  PageLibrary() : bytes_(kPageLibraryOffset + kPageLibraryBytes, 0) {}
-
-  // The page that starts at `startCell`: one run of 80 cells per row.
-  PageLibrary& Page(int startCell, char ch, int attr) {
-    int cell = startCell;
-    for (int row = 1; row <= 25; ++row) {
-      Put(cell++, kRunMark);
-      Put(cell++, 80);
-      Put(cell++, MakeCell(static_cast<unsigned char>(ch), attr));
-    }
-    return *this;
-  }
-
-  void Install(HeadlessMachine& machine) const { machine.files.files[kPageLibraryFile] = bytes_; }
-
- private:
-  void Put(int cell, CellWord word) {
-    std::size_t at = kPageLibraryOffset + 2 * static_cast<std::size_t>(cell - 1);
-    bytes_[at] = static_cast<std::uint8_t>(word & 0xFF);
-    bytes_[at + 1] = static_cast<std::uint8_t>(word >> 8);
-  }
-  std::vector<std::uint8_t> bytes_;
 };
 
 // Runs the whole program (start-up and main menu first, or from `first`) until it reaches
