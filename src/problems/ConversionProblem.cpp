@@ -30,7 +30,7 @@ std::string TooLarge(const char* quantity) {
   return std::string(quantity) + " is beyond the largest number the program holds";
 }
 
-StepFailure WyeFailure(const ConversionProblem& v, std::size_t i) {
+Failure WyeFailure(const ConversionProblem& v, std::size_t i) {
   const auto& r = v.inputs;
   if (double(r[0]) + r[1] + r[2] == 0) {
     return {kNoValueWord, "Req = R12 + R13 + R23 = 0: the delta has no wye equivalent"};
@@ -38,7 +38,7 @@ StepFailure WyeFailure(const ConversionProblem& v, std::size_t i) {
   return {kNoValueWord, TooLarge(kWyeLabels[i])};
 }
 
-StepFailure DeltaFailure(const ConversionProblem& v, std::size_t i) {
+Failure DeltaFailure(const ConversionProblem& v, std::size_t i) {
   const std::string delta = kDeltaLabels[i];
   const std::string arm = kWyeLabels[2 - i];
   if (v.reqFailure.Failed()) return {kNoValueWord, delta + " needs Req"};
@@ -53,7 +53,7 @@ StepFailure DeltaFailure(const ConversionProblem& v, std::size_t i) {
 
 void SolveEach(ConversionProblem& v, const FormulaStep& formula,
                Real (*result)(const ConversionProblem&, std::size_t),
-               StepFailure (*failure)(const ConversionProblem&, std::size_t)) {
+               Failure (*failure)(const ConversionProblem&, std::size_t)) {
   for (std::size_t i = 0; i < v.results.size(); ++i) {
     v.failures[i] = {};
     if (!RunFormula(formula, v.results[i], [&] { return result(v, i); })) {

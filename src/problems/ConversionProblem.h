@@ -10,7 +10,6 @@
 #include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
-#include "problems/StepFailure.h"
 #include "problems/Worked.h"
 
 namespace orvex {
@@ -23,10 +22,10 @@ struct ConversionProblem {
   // Results: R1, R2, R3 for delta to wye; R12, R13, R23 for wye to delta; each with its
   // failure mark for the last pass.
   std::array<float, 3> results{};
-  std::array<StepFailure, 3> failures;
+  std::array<Failure, 3> failures;
   // Wye to delta only: R1 R2 + R2 R3 + R3 R1, stored before the divisions use it.
   float req = 0;
-  StepFailure reqFailure;
+  Failure reqFailure;
 };
 
 // Delta to wye: R1, R2, R3 from R12, R13, R23, each over Req = R12 + R13 + R23.

@@ -33,7 +33,7 @@ void AddGivens(WorkedSolution& w, const ConversionProblem& v, const Labels& labe
 
 // "R1 = R12 × R13 ÷ Req", the numbers put in, and the value or why it has none.
 void AddResult(WorkedSolution& w, const std::string& label, const std::string& formula,
-               const std::string& numbers, float value, const StepFailure& failure) {
+               const std::string& numbers, float value, const Failure& failure) {
   const std::string indent(label.size() + 1, ' ');
   w.lines.push_back(Line(label + " = " + formula));
   w.lines.push_back(Line(indent + "= " + numbers));
@@ -63,7 +63,7 @@ std::array<double, 3> RoundingBounds(const std::array<float, 3>& values, F f) {
 }
 
 bool AnyFailed(const ConversionProblem& v) {
-  for (const StepFailure& f : v.failures) {
+  for (const Failure& f : v.failures) {
     if (f.Failed()) return true;
   }
   return false;
@@ -194,7 +194,7 @@ WorkedSolution WorkWyeToDelta(const ConversionProblem& v, CurrentConvention conv
       AddBackChecks(w, kWyeLabels, WyeOf, v);
     }
   }
-  for (const StepFailure& f : v.failures) {
+  for (const Failure& f : v.failures) {
     if (f.marker == kNoValueWord) return w;  // no delta to measure
   }
   AddTerminalChecks(w, v, WyeToDeltaNetlist, WyeToDeltaResultNetlist, "wye", "delta");

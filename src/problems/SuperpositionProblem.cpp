@@ -6,7 +6,7 @@ namespace orvex {
 namespace {
 
 // Why a part with the divider R2÷(R1+R2) or R1÷(R1+R2) has no value.
-StepFailure DividerFailure(const SuperpositionProblem& m, const char* part) {
+Failure DividerFailure(const SuperpositionProblem& m, const char* part) {
   if (double(m.r1) + m.r2 == 0) {
     return {kNoValueWord,
             std::string("R1 + R2 = 0 shorts V1 against V2, so ") + part + " has no value"};

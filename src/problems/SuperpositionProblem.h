@@ -7,7 +7,6 @@
 #include "problems/Convention.h"
 #include "problems/Formula.h"
 #include "problems/Report.h"
-#include "problems/StepFailure.h"
 #include "problems/Worked.h"
 
 namespace orvex {
@@ -22,7 +21,7 @@ struct SuperpositionProblem {
   float vab1 = 0;  // the part of Vab due to V1 (V2 shorted)
   float vab2 = 0;  // the part of Vab due to V2 (V1 shorted)
   float vab = 0;   // the voltage across a-b
-  StepFailure vab1Failure, vab2Failure, vabFailure;
+  Failure vab1Failure, vab2Failure, vabFailure;
 };
 
 // Vab1, Vab2 and Vab from the two sources and resistors. A part that fails marks Vab too,

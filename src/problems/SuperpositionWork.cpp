@@ -24,7 +24,7 @@ std::string Given(const char* name, double value, const char* unit, const std::s
 // A part of Vab: its formula, the numbers put in, and its value or why it has none.
 void AddPart(WorkedSolution& w, const char* name, const char* shorted, const char* upper,
              double upperValue, double source, const char* sourceName,
-             const SuperpositionProblem& m, float value, const StepFailure& failure) {
+             const SuperpositionProblem& m, float value, const Failure& failure) {
   w.lines.push_back(
       Heading(std::string(name) + ": " + sourceName + " alone, " + shorted + " shorted"));
   w.lines.push_back(Line(std::string(name) + " = " + upper + " ÷ (R1 + R2) × " + sourceName));

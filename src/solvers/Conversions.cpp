@@ -192,7 +192,7 @@ void DrawSolutionsPanel(Program& p) {
 }
 
 // A result in its nine-cell slot, or its marker when it has no value in this pass.
-void ShowResult(Screen& s, int row, int col, float ohms, const StepFailure& failure) {
+void ShowResult(Screen& s, int row, int col, float ohms, const Failure& failure) {
   if (failure.Failed()) {
     ShowMarker(s, row, col, 12, 0, kResistanceTextWidth, failure.marker);
   } else {

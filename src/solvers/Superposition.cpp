@@ -85,7 +85,7 @@ constexpr int kResultSlot = 76 - 56 + 1;
 // no value in this pass, its marker in both slots and no marks.
 void ShowResult(Program& p, const SuperpositionProblem& m) {
   Screen& s = p.screen;
-  const StepFailure& failure = m.vabFailure;
+  const Failure& failure = m.vabFailure;
   p.Step([&] {
     if (failure.Failed()) {
       ShowMarker(s, 9, 16, 15, 0, kPictureSlot, failure.marker);

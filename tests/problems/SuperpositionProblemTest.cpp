@@ -39,7 +39,7 @@ TEST(SuperpositionProblem, ZeroSeriesResistanceMarksEveryResultWithTheReason) {
   m.r1 = -500;
   m.r2 = 500;
   SolveSuperpositionBare(m);
-  for (const StepFailure* f : {&m.vab1Failure, &m.vab2Failure, &m.vabFailure}) {
+  for (const Failure* f : {&m.vab1Failure, &m.vab2Failure, &m.vabFailure}) {
     EXPECT_EQ(f->marker, "---");
   }
   EXPECT_EQ(m.vab1Failure.reason, "R1 + R2 = 0 shorts V1 against V2, so Vab1 has no value");

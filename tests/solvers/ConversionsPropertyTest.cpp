@@ -130,7 +130,7 @@ circuit::textbook::TerminalResistances Measure(const circuit::Netlist& network) 
 // given network has an equivalent at all.
 void CheckEquivalent(const Direction& d, const ConversionProblem& v, const Inputs& in) {
   if (Spread(in) > 1e6) return;
-  for (const StepFailure& failure : v.failures) {
+  for (const Failure& failure : v.failures) {
     if (failure.marker == kNoValueWord) return;
   }
   double scale = 0;
