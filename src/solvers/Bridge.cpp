@@ -89,7 +89,7 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
-    FastPrint(p.screen, std::string(80, ' '), 25, 1, 7);
+    FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
   p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, kBanner); });

@@ -80,7 +80,6 @@ constexpr int kArrowRow = 13;
 constexpr int kArrowCol = 21;
 constexpr int kLegendRow = 20;
 constexpr int kLegendCol = 3;
-constexpr int kArrowAttribute = 138;  // light green, blinking
 
 // The data-entry box's left border, which a long picture value of Vxy could have covered.
 void RedrawBorder(Screen& s) {
@@ -122,11 +121,11 @@ void ShowArrow(Program& p, const MillmanProblem& m) {
   const bool up = (m.ir2 > 0) != ArrowsReversed(p.convention);
   p.Step([&] {
     if (flows) {
-      FastPrint(p.screen, up ? "↑"_cp : "↓"_cp, kArrowRow, kArrowCol, kArrowAttribute);
+      FastPrint(p.screen, up ? "↑"_cp : "↓"_cp, kArrowRow, kArrowCol, kCurrentArrowAttribute);
     } else {
       PrintAt(p.screen, kArrowRow, kArrowCol, 7, 0, " ");
     }
-    FastPrint(p.screen, "IR2", kArrowRow, kArrowCol + 1, kArrowAttribute);
+    FastPrint(p.screen, "IR2", kArrowRow, kArrowCol + 1, kCurrentArrowAttribute);
   });
 }
 

@@ -46,6 +46,6 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
 // switches the timer on, sets the main menu the result menu's "M" returns to and returns the
 // result menu to enter.
 Entry HandOver(Program& program, Problem problem, Entry mainMenuReturn, Entry resultMenu,
-               int lastSavedRow = 25);
+               int lastSavedRow = kRows);
 
 }  // namespace orvex

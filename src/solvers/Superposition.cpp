@@ -31,8 +31,8 @@ constexpr int kV2Col = 27;
 // The picture's own cell at (row, col), as a fresh run shows it.
 void RestorePictureCell(Program& p, int row, int col) {
   Screen picture;
-  DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kSuperposition));
-  p.screen.Store((row - 1) * kCols + (col - 1), picture.At(row, col));
+  DrawPicture(picture, 1, 1, kRows, kCols, p.Page(page::kSuperposition));
+  p.screen.Store(CellIndex(row, col), picture.At(row, col));
 }
 
 // "+" over "-" for a positive value, "-" over "+" for a negative one, straight into the
@@ -43,8 +43,8 @@ void MarkSignedValue(Program& p, int upperRow, int lowerRow, int col, float valu
     RestorePictureCell(p, lowerRow, col);
     return;
   }
-  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, 15);
-  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, 15);
+  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, kBrightAttribute);
+  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, kBrightAttribute);
 }
 
 // A voltage drawn with marks is printed as its magnitude: the marks carry the sign.
@@ -125,8 +125,8 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   p.Step([&] { PrintMagnitude(s, 11, kV1Col, m.v1); });
   p.Step([&] {
     // A zero V1 is marked like a negative one.
-    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, 15);
-    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, 15);
+    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, kBrightAttribute);
+    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, kBrightAttribute);
   });
   Divider(p, 9);
   AskSource(p, 10, "Source Voltage No. 2 = ± "_cp, m.v2Text, m.v2);
