@@ -6,6 +6,7 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -37,7 +38,7 @@ void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
-  } while (v.vs > kBridgeMaxSourceVolts);
+  } while (v.vs > kMaxSourceVolts);
   p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;

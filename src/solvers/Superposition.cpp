@@ -6,6 +6,7 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -19,9 +20,6 @@
 
 namespace orvex {
 namespace {
-
-// Highest source voltage the screen accepts; no lower limit.
-constexpr float kMaxSourceVoltage = 600;
 
 // The source and result voltages in the picture: slots of eight cells, bright white.
 constexpr int kPictureSlot = kVoltageTextWidth;
@@ -58,7 +56,7 @@ void AskSource(Program& p, int row, std::string_view prompt, std::string& text, 
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, 70, 4, 15, 0, value); });
-  } while (value > kMaxSourceVoltage);
+  } while (value > kMaxSourceVolts);
 }
 
 // Room for a resistor's echo: a four-character entry, its unit and two blanks.

@@ -8,6 +8,7 @@
 #include "core/KeyCodes.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "problems/Limits.h"
 #include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -117,7 +118,7 @@ void EnterResistances(Program& p, TheveninNortonProblem& v) {
 void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, kFieldCol, kFieldWidth, 15, 0, value); });
-  } while (value > kTheveninMaxSourceVolts);
+  } while (value > kMaxSourceVolts);
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
