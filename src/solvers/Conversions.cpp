@@ -21,9 +21,6 @@
 namespace orvex {
 namespace {
 
-// Room for a typed resistance's echo: a four-character entry, its unit and two blanks.
-constexpr int kEchoSlot = 7;
-
 struct InputPlace {
   const char* prompt;  // printed at (row, 34); the field opens at (row, 48)
   int row;

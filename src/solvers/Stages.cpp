@@ -17,7 +17,6 @@ FormulaStep ScreenFormula(Program& p) {
 }
 
 void ClearEchoSlot(Screen& screen, int row, int col) {
-  constexpr int kEchoSlot = 7;  // four typed characters, the unit and two blanks
   PrintAt(screen, row, col, 7, 0, std::string(kEchoSlot, ' '));
 }
 

@@ -34,6 +34,10 @@ void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, 
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 
+// The cells a typed value's echo takes in a picture: four typed characters, the unit and two
+// blanks.
+inline constexpr int kEchoSlot = 7;
+
 // Gives a picture's value slot at (row, col) back its blank cells in the picture's colours
 // (7 on 0), so a repeat's shorter echo leaves nothing of the longer one before it.
 void ClearEchoSlot(Screen& screen, int row, int col);

@@ -59,9 +59,6 @@ void AskSource(Program& p, int row, std::string_view prompt, std::string& text, 
   } while (value > kMaxSourceVolts);
 }
 
-// Room for a resistor's echo: a four-character entry, its unit and two blanks.
-constexpr int kEchoSlot = 7;
-
 void AskResistor(Program& p, int row, std::string_view prompt, std::string& text, float& value,
                  int echoCol) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
