@@ -93,7 +93,7 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
     FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, kBanner); });
+  ShowBanner(p, kBanner);
   AskSourceVoltage(p, v);
   AskResistances(p, v);
   SolveBridge(v, ScreenFormula(p));

@@ -224,7 +224,7 @@ Entry SolveConversion(Program& p, const Conversion& c, ConversionProblem& v) {
 Entry ConversionInput(Program& p, const Conversion& c, ConversionProblem& v) {
   ClearConversionTexts(v);
   ReplaceHints(p);
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, Cp437FromUtf8(c.banner)); });
+  ShowBanner(p, Cp437FromUtf8(c.banner));
   p.Step([&] { DrawBox(p.screen, 9, 31, 19, 55, 2, 10, 8, c.title); });
   return SolveConversion(p, c, v);
 }

@@ -162,10 +162,7 @@ Entry Millman(Program& p) {
 // From the banner on: the repeat entry, with the previous run still on the screen.
 Entry MillmanRepeat(Program& p, MillmanProblem& m) {
   Screen& s = p.screen;
-  p.Step([&] {
-    PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
-            "    Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)    ▌    IR2=(Vxy-V2)÷R2        "_cp);
-  });
+  ShowBanner(p, "    Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)    ▌    IR2=(Vxy-V2)÷R2        "_cp);
   for (int i = 0; i < kMillmanBranches; ++i) AskSource(p, m, i);
   p.Step([&] { DrawDivider(s, 6, 41, 6, 78, 2, 10, 0); });
   for (int i = 0; i < kMillmanBranches; ++i) AskResistance(p, m, i);

@@ -16,6 +16,10 @@ FormulaStep ScreenFormula(Program& p) {
   return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
 }
 
+void ShowBanner(Program& p, const std::string& banner) {
+  p.Step([&] { PrintAt(p.screen, 21, 3, kBlack, p.scheme.bannerColour, banner); });
+}
+
 void ClearEchoSlot(Screen& screen, int row, int col) {
   PrintAt(screen, row, col, 7, 0, std::string(kEchoSlot, ' '));
 }

@@ -38,6 +38,10 @@ void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 // blanks.
 inline constexpr int kEchoSlot = 7;
 
+// The formula banner on row 21 from column 3, black on the colour scheme's banner colour,
+// as one step.
+void ShowBanner(Program& program, const std::string& banner);
+
 // Gives a picture's value slot at (row, col) back its blank cells in the picture's colours
 // (7 on 0), so a repeat's shorter echo leaves nothing of the longer one before it.
 void ClearEchoSlot(Screen& screen, int row, int col);

@@ -112,10 +112,7 @@ Entry Superposition(Program& p) {
 Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   Screen& s = p.screen;
   p.Step([&] { p.TimerOn(); });
-  p.Step([&] {
-    PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
-            "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
-  });
+  ShowBanner(p, "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
   AskSource(p, 8, "Source Voltage No. 1 = ± "_cp, m.v1Text, m.v1);
   p.Step([&] { PrintMagnitude(s, 11, kV1Col, m.v1); });
   p.Step([&] {

@@ -126,10 +126,6 @@ Equivalent ReadEquivalentChoice(Program& p) {
   }
 }
 
-void ShowBanner(Program& p, const std::string& banner) {
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, banner); });
-}
-
 void DrawEquivalentPicture(Program& p, int pageStart) {
   p.Step([&] { DrawPicture(p.screen, 15, 3, 20, 41, p.Page(pageStart)); });
 }
