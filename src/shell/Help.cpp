@@ -42,8 +42,8 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
 }
 
 void ShowHelpHint(Screen& screen) {
-  PrintAt(screen, 24, 28, 4, 0, "╡                       ╞"_cp);
-  PrintAt(screen, 24, 31, 12, 0, "Press <F1> for Help");
+  PrintAt(screen, kHintRow, 28, 4, 0, "╡                       ╞"_cp);
+  PrintAt(screen, kHintRow, 31, 12, 0, "Press <F1> for Help");
 }
 
 void ShowContinueHint(Screen& screen) {

@@ -9,6 +9,7 @@
 #include "effects/Tunes.h"
 #include "screen/Boxes.h"
 #include "screen/Text.h"
+#include "shell/Help.h"
 
 namespace orvex {
 namespace {
@@ -60,7 +61,7 @@ void DrawMenu(Program& p) {
     FastPrint(s, "     Select Response  [ ]", 14, 25, kMenuTextAttribute);
   });
   p.Step([&] { PrintAt(s, 14, 48, 20, 3, "_"); });
-  p.Step([&] { PrintAt(s, 24, 26, 15, 0, "     Press <F1> for Help    "); });
+  p.Step([&] { PrintAt(s, kHintRow, 26, 15, 0, "     Press <F1> for Help    "); });
   p.Step([&] { ShowConvention(p); });
 }
 

@@ -53,7 +53,7 @@ Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
 void ReplaceHints(Program& p) {
   static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
   p.Step([&] {
-    PrintAt(p.screen, 24, 28, 4, 0, kDoubleLine);
+    PrintAt(p.screen, kHintRow, 28, 4, 0, kDoubleLine);
     PrintAt(p.screen, kMessageRow, 26, 7, 0, Blanks(29));
   });
 }

@@ -153,7 +153,7 @@ Entry TheveninPolarity(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { ShowHelpHint(p.screen); });
   if (auto help = ReadPolarity(p, v)) return *help;
   p.Step([&] { PrintAt(p.screen, 9, 69, 12, 0, std::string(1, PolarityKey(v.polarity))); });
-  p.Step([&] { PrintAt(p.screen, 24, 28, 4, 0, "═════════════════════════"_cp); });
+  p.Step([&] { PrintAt(p.screen, kHintRow, 28, 4, 0, "═════════════════════════"_cp); });
   if (!v.repeating) {
     p.Step([&] { DrawBox(p.screen, 11, 45, 19, 76, 2, 10, 0, "[ Input Values ]"); });
   }
