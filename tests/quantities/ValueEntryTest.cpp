@@ -433,12 +433,8 @@ TEST(ValueEntry, APrefilledEntryIsKeptByEnterAndClearedByEsc) {
       {"negative source kept", EnterSourceValue, "-6", {kEnter}, "-6", -6},
       {"Esc, then a new value", EnterResistance, "4.7k", {kEsc, "22", kEnter}, "22", 22},
       {"typing goes on after the kept text", EnterResistance, "47", {"k", kEnter}, "47k", 47000},
-      {"Backspace edits the kept text",
-       EnterSourceValue,
-       "12m",
-       {kBackspace, "u", kEnter},
-       "12u",
-       12e-6f},
+      {"Backspace edits the kept text", EnterSourceValue, "12m", {kBackspace, "u", kEnter},
+       "12u", 12e-6f},
       {"Home, then insert", EnterResistance, "5k", {kHome, "1", kEnter}, "15k", 15000},
   };
   for (const auto& c : cases) {
