@@ -14,11 +14,15 @@ namespace {
 using enum BridgeProblem::Resistor;
 using enum BridgeProblem::Result;
 
+// Values put into a formula, with their units.
 std::string Ohms(const BridgeProblem& v, BridgeProblem::Resistor i) {
-  return Eng(v.r[i], "Ω");
+  return WorkedTerm(v.r[i], "Ω");
+}
+std::string Ohms(double value) {
+  return WorkedTerm(value, "Ω");
 }
 std::string Volts(double value) {
-  return Eng(value, "V");
+  return WorkedTerm(value, "V");
 }
 
 // A formula line: symbolic, with the numbers, then the result (or the failure in words).
@@ -35,11 +39,12 @@ void AddFormula(WorkedSolution& w, const BridgeProblem& v, BridgeProblem::Result
 
 void AddGivens(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
   w.lines.push_back(Heading("Givens"));
-  w.lines.push_back(Line("Vs = " + Volts(v.vs) + " (typed \"" + v.vsText + "\"), + at the top"));
+  w.lines.push_back(
+      Line("Vs = " + WorkedQuantity(v.vs, "V") + " (typed \"" + v.vsText + "\"), + at the top"));
   for (std::size_t i = R1; i <= R5; ++i) {
     const std::string name = "R" + std::to_string(i + 1);
-    w.lines.push_back(Line(name + " = " + Ohms(v, BridgeProblem::Resistor(i)) + " (typed \"" +
-                           v.texts[i] + "\")"));
+    w.lines.push_back(
+        Line(name + " = " + WorkedQuantity(v.r[i], "Ω") + " (typed \"" + v.texts[i] + "\")"));
   }
   w.lines.push_back(Line(ArrowsReversed(convention)
                              ? "Currents are conventional: from + to - outside a source."
@@ -50,28 +55,27 @@ void AddNodeVoltages(WorkedSolution& w, const BridgeProblem& v) {
   w.lines.push_back(Heading("Node voltages with R5 taken out, from the bottom rail"));
   AddFormula(w, v, kVa, "Va = (R4÷(R3+R4))∙Vs",
              "(" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + "))∙" + Volts(v.vs),
-             Volts(v.va));
+             WorkedQuantity(v.va, "V"));
   AddFormula(w, v, kVb, "Vb = (R2÷(R1+R2))∙Vs",
              "(" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + "))∙" + Volts(v.vs),
-             Volts(v.vb));
+             WorkedQuantity(v.vb, "V"));
   AddFormula(w, v, kVab, "Vab = Va - Vb, the open-circuit voltage R5 sees",
-             Volts(v.va) + " - " + Volts(v.vb), Volts(v.vab));
+             Volts(v.va) + " - " + Volts(v.vb), WorkedQuantity(v.vab, "V"));
 }
 
 void AddResistances(WorkedSolution& w, const BridgeProblem& v) {
   w.lines.push_back(Heading("Thevenin resistance seen from R5 (Vs shorted)"));
   AddFormula(w, v, kR34, "R34 = R3∙R4÷(R3+R4)",
              Ohms(v, R3) + "∙" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + ")",
-             Eng(v.r34, "Ω"));
+             WorkedQuantity(v.r34, "Ω"));
   AddFormula(w, v, kR12, "R12 = R1∙R2÷(R1+R2)",
              Ohms(v, R1) + "∙" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + ")",
-             Eng(v.r12, "Ω"));
+             WorkedQuantity(v.r12, "Ω"));
   if (!v.failure[kRt].Failed()) {
-    w.lines.push_back(Line("Rth = R34 + R12 = " + Eng(double(v.r34) + v.r12, "Ω")));
+    w.lines.push_back(Line("Rth = R34 + R12 = " + WorkedQuantity(double(v.r34) + v.r12, "Ω")));
   }
   AddFormula(w, v, kRt, "Rth + R5 = R34 + R12 + R5",
-             Eng(v.r34, "Ω") + " + " + Eng(v.r12, "Ω") + " + " + Ohms(v, R5),
-             Eng(v.rt, "Ω"));
+             Ohms(v.r34) + " + " + Ohms(v.r12) + " + " + Ohms(v, R5), WorkedQuantity(v.rt, "Ω"));
 }
 
 // Which way the current in R5 runs, in the convention chosen.
@@ -85,12 +89,12 @@ std::string Direction(const BridgeProblem& v, CurrentConvention convention) {
 
 void AddLoad(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
   w.lines.push_back(Heading("Current through R5 and voltage across it"));
-  AddFormula(w, v, kIr5, "IR5 = │Vab│÷(Rth+R5)",
-             Volts(std::fabs(v.vab)) + "÷" + Eng(v.rt, "Ω"),
-             Eng(std::fabs(v.ir5), "A"));
+  AddFormula(w, v, kIr5, "IR5 = │Vab│÷(Rth+R5)", Volts(std::fabs(v.vab)) + "÷" + Ohms(v.rt),
+             WorkedQuantity(std::fabs(v.ir5), "A"));
   if (!v.failure[kIr5].Failed()) w.lines.push_back(Line(Direction(v, convention)));
   AddFormula(w, v, kVr5, "Vab across R5 = IR5∙R5 (shown as \"Vab =\")",
-             Eng(std::fabs(v.ir5), "A") + "∙" + Ohms(v, R5), Volts(std::fabs(v.vr5)));
+             WorkedTerm(std::fabs(v.ir5), "A") + "∙" + Ohms(v, R5),
+             WorkedQuantity(std::fabs(v.vr5), "V"));
 }
 
 void AddBalance(WorkedSolution& w, const BridgeProblem& v) {
@@ -99,14 +103,14 @@ void AddBalance(WorkedSolution& w, const BridgeProblem& v) {
   const double r23 = double(v.r[R2]) * v.r[R3];
   w.lines.push_back(Line("Balanced when R1∙R4 = R2∙R3: no current in R5 whatever R5 is."));
   w.lines.push_back(
-      Line("R1∙R4 = " + Eng(r14, "Ω²") + "    R2∙R3 = " + Eng(r23, "Ω²")));
+      Line("R1∙R4 = " + WorkedQuantity(r14, "Ω²") + "    R2∙R3 = " + WorkedQuantity(r23, "Ω²")));
   const double largest = std::fmax(std::fabs(r14), std::fabs(r23));
   if (r14 == r23) {
     w.lines.push_back(Line("The bridge is balanced."));
   } else {
     const double percent = largest == 0 ? 0 : 100 * std::fabs(r14 - r23) / largest;
-    w.lines.push_back(Line("Off balance by " + Eng(r14 - r23, "Ω²") + ", " +
-                           Eng(percent, "%") + " of the larger product."));
+    w.lines.push_back(Line("Off balance by " + WorkedQuantity(r14 - r23, "Ω²") + ", " +
+                           WorkedQuantity(percent, "%") + " of the larger product."));
   }
 }
 
@@ -123,6 +127,7 @@ WorkedSolution WorkBridge(const BridgeProblem& v, CurrentConvention convention) 
                   {{"Vs-R3-R4", {{"Vs", false}, {"R3", true}, {"R4", true}}},
                    {"Vs-R1-R2", {{"Vs", false}, {"R1", true}, {"R2", true}}},
                    {"R3-R5-R1", {{"R3", true}, {"R5", true}, {"R1", false}}}});
+  FitToPage(w);
   return w;
 }
 

@@ -43,7 +43,7 @@ double CurrentSize(const Element& e, const circuit::Solution& s, double current)
 }
 
 std::string Residual(const Sum& sum, std::string_view unit) {
-  return "residual " + Eng(sum.total, unit);
+  return "residual " + ResidualText(sum.total, unit);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ WorkedLine PowerBalanceCheck(const circuit::Netlist& n, const circuit::Solution&
     if (e.kind != ElementKind::Resistor) delivered -= absorbed;
   }
   return Check(
-      "Power: sources deliver " + Eng(delivered, "W") + " = ΣI²R, " + Residual(sum, "W"),
+      "Power: sources deliver " + WorkedQuantity(delivered, "W") + " = ΣI²R, " + Residual(sum, "W"),
       sum.Closes());
 }
 
@@ -112,11 +112,11 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Sol
     const double current = s.current[i];
     const std::string name(e.name);
     if (e.kind == ElementKind::Resistor) {
-      lines.push_back(Line("P(" + name + ") = I²∙R = (" + Eng(current, "A") + ")²∙" +
-                           Eng(e.value, "Ω") + " = " +
-                           Eng(current * current * e.value, "W")));
+      lines.push_back(Line("P(" + name + ") = I²∙R = (" + WorkedQuantity(current, "A") + ")²∙" +
+                           WorkedTerm(e.value, "Ω") + " = " +
+                           WorkedQuantity(current * current * e.value, "W")));
     } else {
-      lines.push_back(Line(name + " delivers V∙I = " + Eng(-e.value * current, "W")));
+      lines.push_back(Line(name + " delivers V∙I = " + WorkedQuantity(-e.value * current, "W")));
     }
   }
   return lines;

@@ -15,7 +15,11 @@ namespace {
 using Labels = std::array<const char*, 3>;
 
 std::string Ohms(double value) {
-  return Eng(value, "Ω");
+  return WorkedQuantity(value, "Ω");
+}
+// A resistance put into a formula.
+std::string OhmsTerm(double value) {
+  return WorkedTerm(value, "Ω");
 }
 
 void AddGivens(WorkedSolution& w, const ConversionProblem& v, const Labels& labels,
@@ -77,7 +81,7 @@ void AddBackChecks(WorkedSolution& w, const Labels& labels, Back back, const Con
   for (std::size_t i = 0; i < 3; ++i) {
     w.lines.push_back(Check(
         std::string(labels[i]) + " back = " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
-        values[i] - v.inputs[i], bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + kCheckFloor));
+        values[i] - v.inputs[i], "Ω", bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + kCheckFloor));
   }
 }
 
@@ -132,56 +136,54 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
     w.lines.push_back(
         Check(std::string(terminals[i]) + ": " + givenName + " " + Ohms(given[i]) + ", " +
                   computedName + " " + Ohms(computed[i]),
-              computed[i] - given[i],
+              computed[i] - given[i], "Ω",
               bounds[i] + (1e-6 + engineRounding) * std::fabs(given[i]) + kCheckFloor));
   }
 }
 
-}  // namespace
-
-WorkedSolution WorkDeltaToWye(const ConversionProblem& v, CurrentConvention convention) {
-  WorkedSolution w{.title = "Delta to Wye", .lines = {}};
-  AddGivens(w, v, kDeltaLabels, convention);
+// The results from a delta, the way back and the engine's checks.
+void AddDeltaToWye(WorkedSolution& w, const ConversionProblem& v) {
   const auto& d = v.inputs;
   const double req = double(d[0]) + d[1] + d[2];
   w.lines.push_back(Heading("Results"));
   w.lines.push_back(Line("Req = R12 + R13 + R23"));
-  w.lines.push_back(Line("    = " + Ohms(d[0]) + " + " + Ohms(d[1]) + " + " + Ohms(d[2])));
+  w.lines.push_back(
+      Line("    = " + OhmsTerm(d[0]) + " + " + OhmsTerm(d[1]) + " + " + OhmsTerm(d[2])));
   w.lines.push_back(Line("    = " + Ohms(req)));
   const std::array<std::array<std::size_t, 2>, 3> meeting = {{{0, 1}, {0, 2}, {1, 2}}};
   for (std::size_t i = 0; i < 3; ++i) {
     const auto [x, y] = meeting[i];
     AddResult(w, kWyeLabels[i], std::string(kDeltaLabels[x]) + " × " + kDeltaLabels[y] + " ÷ Req",
-              Ohms(d[x]) + " × " + Ohms(d[y]) + " ÷ " + Ohms(req), v.results[i], v.failures[i]);
+              OhmsTerm(d[x]) + " × " + OhmsTerm(d[y]) + " ÷ " + OhmsTerm(req), v.results[i],
+              v.failures[i]);
   }
-  if (AnyFailed(v)) return w;
+  if (AnyFailed(v)) return;
   const auto& r = v.results;
   const double back = double(r[0]) * r[1] + double(r[1]) * r[2] + double(r[2]) * r[0];
   w.lines.push_back(Heading("Back to delta: R12 = S ÷ R3, R13 = S ÷ R2, R23 = S ÷ R1"));
   if (r[0] == 0 || r[1] == 0 || r[2] == 0 || back == 0) {
     w.lines.push_back(Line("None: with a zero arm or S = 0 the delta is not the only one."));
-    return w;
+    return;
   }
-  w.lines.push_back(Line("S = R1·R2 + R2·R3 + R3·R1 = " + Eng(back, "Ω²")));
+  w.lines.push_back(Line("S = R1·R2 + R2·R3 + R3·R1 = " + WorkedQuantity(back, "Ω²")));
   AddBackChecks(w, kDeltaLabels, DeltaOf, v);
   AddTerminalChecks(w, v, DeltaToWyeNetlist, DeltaToWyeResultNetlist, "delta", "wye");
-  return w;
 }
 
-WorkedSolution WorkWyeToDelta(const ConversionProblem& v, CurrentConvention convention) {
-  WorkedSolution w{.title = "Wye to Delta", .lines = {}};
-  AddGivens(w, v, kWyeLabels, convention);
+// The results from a wye, the way back and the engine's checks.
+void AddWyeToDelta(WorkedSolution& w, const ConversionProblem& v) {
   const auto& y = v.inputs;
   w.lines.push_back(Heading("Results"));
   w.lines.push_back(Line("Req = R1·R2 + R2·R3 + R3·R1"));
-  w.lines.push_back(Line("    = " + Ohms(y[0]) + " × " + Ohms(y[1]) + " + " + Ohms(y[1]) + " × " +
-                         Ohms(y[2]) + " + " + Ohms(y[2]) + " × " + Ohms(y[0])));
+  w.lines.push_back(Line("    = " + OhmsTerm(y[0]) + " × " + OhmsTerm(y[1]) + " + " +
+                         OhmsTerm(y[1]) + " × " + OhmsTerm(y[2]) + " + " + OhmsTerm(y[2]) + " × " +
+                         OhmsTerm(y[0])));
   w.lines.push_back(
       Line("    = " + (v.reqFailure.Failed() ? v.reqFailure.marker + ": " + v.reqFailure.reason
-                                             : Eng(v.req, "Ω²"))));
+                                             : WorkedQuantity(v.req, "Ω²"))));
   for (std::size_t i = 0; i < 3; ++i) {
     AddResult(w, kDeltaLabels[i], std::string("Req ÷ ") + kWyeLabels[2 - i],
-              Eng(v.req, "Ω²") + " ÷ " + Ohms(y[2 - i]), v.results[i], v.failures[i]);
+              WorkedTerm(v.req, "Ω²") + " ÷ " + OhmsTerm(y[2 - i]), v.results[i], v.failures[i]);
   }
   const bool opened = AnyFailed(v);
   if (!opened) {
@@ -196,9 +198,26 @@ WorkedSolution WorkWyeToDelta(const ConversionProblem& v, CurrentConvention conv
     }
   }
   for (const Failure& f : v.failures) {
-    if (f.marker == kNoValueWord) return w;  // no delta to measure
+    if (f.marker == kNoValueWord) return;  // no delta to measure
   }
   AddTerminalChecks(w, v, WyeToDeltaNetlist, WyeToDeltaResultNetlist, "wye", "delta");
+}
+
+}  // namespace
+
+WorkedSolution WorkDeltaToWye(const ConversionProblem& v, CurrentConvention convention) {
+  WorkedSolution w{.title = "Delta to Wye", .lines = {}};
+  AddGivens(w, v, kDeltaLabels, convention);
+  AddDeltaToWye(w, v);
+  FitToPage(w);
+  return w;
+}
+
+WorkedSolution WorkWyeToDelta(const ConversionProblem& v, CurrentConvention convention) {
+  WorkedSolution w{.title = "Wye to Delta", .lines = {}};
+  AddGivens(w, v, kWyeLabels, convention);
+  AddWyeToDelta(w, v);
+  FitToPage(w);
   return w;
 }
 

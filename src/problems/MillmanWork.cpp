@@ -19,11 +19,12 @@ std::string Index(int i) {
 std::size_t At(int i) {
   return static_cast<std::size_t>(i);
 }
+// Values put into a formula, with their units.
 std::string Ohms(const MillmanProblem& m, int i) {
-  return Eng(m.r[At(i)], "Ω");
+  return WorkedTerm(m.r[At(i)], "Ω");
 }
 std::string Volts(double value) {
-  return Eng(value, "V");
+  return WorkedTerm(value, "V");
 }
 
 void AddFormula(WorkedSolution& w, const Failure& failure, const std::string& symbolic,
@@ -36,9 +37,10 @@ void AddFormula(WorkedSolution& w, const Failure& failure, const std::string& sy
 void AddGivens(WorkedSolution& w, const MillmanProblem& m, CurrentConvention convention) {
   w.lines.push_back(Heading("Givens (each source has its + end toward x)"));
   for (int i = 0; i < kMillmanBranches; ++i) {
-    w.lines.push_back(Line("V" + Index(i) + " = " + Volts(m.v[At(i)]) + " (typed \"" +
-                           m.vTexts[At(i)] + "\")    R" + Index(i) + " = " + Ohms(m, i) +
-                           " (typed \"" + m.rTexts[At(i)] + "\")"));
+    w.lines.push_back(Line("V" + Index(i) + " = " + WorkedQuantity(m.v[At(i)], "V") + " (typed \"" +
+                           m.vTexts[At(i)] + "\")    R" + Index(i) + " = " +
+                           WorkedQuantity(m.r[At(i)], "Ω") + " (typed \"" + m.rTexts[At(i)] +
+                           "\")"));
   }
   w.lines.push_back(Line(ArrowsReversed(convention)
                              ? "Currents are conventional: from + to - outside a source."
@@ -48,13 +50,14 @@ void AddGivens(WorkedSolution& w, const MillmanProblem& m, CurrentConvention con
 void AddNodeVoltage(WorkedSolution& w, const MillmanProblem& m) {
   w.lines.push_back(Heading("Node voltage by Millman's theorem"));
   AddFormula(w, m.failure[kG], "G = 1÷R1 + 1÷R2 + 1÷R3",
-             "1÷" + Ohms(m, 0) + " + 1÷" + Ohms(m, 1) + " + 1÷" + Ohms(m, 2), Eng(m.g, "S"));
+             "1÷" + Ohms(m, 0) + " + 1÷" + Ohms(m, 1) + " + 1÷" + Ohms(m, 2),
+             WorkedQuantity(m.g, "S"));
   AddFormula(w, m.failure[kN], "N = V1÷R1 + V2÷R2 + V3÷R3",
              Volts(m.v[0]) + "÷" + Ohms(m, 0) + " + " + Volts(m.v[1]) + "÷" + Ohms(m, 1) + " + " +
                  Volts(m.v[2]) + "÷" + Ohms(m, 2),
-             Eng(m.n, "A"));
-  AddFormula(w, m.failure[kVxy], "Vxy = N÷G", Eng(m.n, "A") + "÷" + Eng(m.g, "S"),
-             Volts(m.vxy));
+             WorkedQuantity(m.n, "A"));
+  AddFormula(w, m.failure[kVxy], "Vxy = N÷G", WorkedTerm(m.n, "A") + "÷" + WorkedTerm(m.g, "S"),
+             WorkedQuantity(m.vxy, "V"));
 }
 
 // Which way branch i's current runs through its resistor, in the convention chosen.
@@ -86,12 +89,12 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
     gross += (std::fabs(m.vxy) + std::fabs(m.v[At(i)])) / std::fabs(m.r[At(i)]);
     w.lines.push_back(Line(name + " = (Vxy-V" + Index(i) + ")÷R" + Index(i) + " = (" +
                            Volts(m.vxy) + " - " + Volts(m.v[At(i)]) + ")÷" + Ohms(m, i) + " = " +
-                           Eng(current, "A")));
+                           WorkedQuantity(current, "A")));
     w.lines.push_back(
         Line("    " + Direction(current, convention) + " in branch " + Index(i) +
-             (i == 1 ? "; the screen shows IR2 = " + Eng(std::fabs(m.ir2), "A") : "")));
+             (i == 1 ? "; the screen shows IR2 = " + WorkedQuantity(std::fabs(m.ir2), "A") : "")));
   }
-  w.lines.push_back(Check("I1 + I2 + I3 = " + Eng(sum, "A") + " (all leave x: sum 0)",
+  w.lines.push_back(Check("I1 + I2 + I3 = " + WorkedQuantity(sum, "A") + " (all leave x: sum 0)",
                           std::fabs(sum) <= 1e-6 * gross));
 }
 
@@ -106,6 +109,7 @@ WorkedSolution WorkMillman(const MillmanProblem& m, CurrentConvention convention
       w, MillmanNetlist(m),
       {{"branches 1 and 2", {{"V1", false}, {"R1", true}, {"R2", false}, {"V2", true}}},
        {"branches 2 and 3", {{"V2", false}, {"R2", true}, {"R3", false}, {"V3", true}}}});
+  FitToPage(w);
   return w;
 }
 

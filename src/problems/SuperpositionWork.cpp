@@ -16,7 +16,7 @@ double SingleBound(double value) {
 }
 
 std::string Given(const char* name, double value, const char* unit, const std::string& typed) {
-  std::string line = std::string(name) + " = " + Eng(value, unit);
+  std::string line = std::string(name) + " = " + WorkedQuantity(value, unit);
   if (!typed.empty()) line += "   (typed " + typed + ")";
   return line;
 }
@@ -29,12 +29,13 @@ void AddPart(WorkedSolution& w, const char* name, const char* shorted, const cha
       Heading(std::string(name) + ": " + sourceName + " alone, " + shorted + " shorted"));
   w.lines.push_back(Line(std::string(name) + " = " + upper + " ÷ (R1 + R2) × " + sourceName));
   const std::string indent(std::string(name).size() + 1, ' ');
-  w.lines.push_back(Line(indent + "= " + Eng(upperValue, "Ω") + " ÷ (" + Eng(m.r1, "Ω") + " + " +
-                         Eng(m.r2, "Ω") + ") × " + Eng(source, "V")));
+  w.lines.push_back(Line(indent + "= " + WorkedTerm(upperValue, "Ω") + " ÷ (" +
+                         WorkedTerm(m.r1, "Ω") + " + " + WorkedTerm(m.r2, "Ω") + ") × " +
+                         WorkedTerm(source, "V")));
   if (failure.Failed()) {
     w.lines.push_back(Line(indent + "= " + failure.marker + ": " + failure.reason));
   } else {
-    w.lines.push_back(Line(indent + "= " + Eng(value, "V")));
+    w.lines.push_back(Line(indent + "= " + WorkedQuantity(value, "V")));
   }
 }
 
@@ -45,10 +46,10 @@ void AddSum(WorkedSolution& w, const SuperpositionProblem& m) {
     w.lines.push_back(Line("    = " + m.vabFailure.marker + ": " + m.vabFailure.reason));
     return;
   }
-  w.lines.push_back(Line("    = " + Eng(m.vab1, "V") + " + " + Eng(m.vab2, "V")));
-  w.lines.push_back(Line("    = " + Eng(m.vab, "V")));
+  w.lines.push_back(Line("    = " + WorkedTerm(m.vab1, "V") + " + " + WorkedTerm(m.vab2, "V")));
+  w.lines.push_back(Line("    = " + WorkedQuantity(m.vab, "V")));
   if (m.vab != 0) {
-    w.lines.push_back(Line(std::string("a is ") + Eng(std::fabs(m.vab), "V") +
+    w.lines.push_back(Line(std::string("a is ") + WorkedQuantity(std::fabs(m.vab), "V") +
                            (m.vab > 0 ? " above" : " below") + " b: the marks at a-b read " +
                            (m.vab > 0 ? "+ over -" : "- over +")));
   }
@@ -65,8 +66,8 @@ void AddLoopCurrent(WorkedSolution& w, double current, CurrentConvention convent
   const bool towardsV2 = (current > 0) == ArrowsReversed(convention);
   const char* path =
       towardsV2 ? "from V1 through R1, a and R2 to V2" : "from V2 through R2, a and R1 to V1";
-  w.lines.push_back(Line("I = (V1 - V2) ÷ (R1 + R2) = " + Eng(std::fabs(current), "A") + ", " +
-                         (ArrowsReversed(convention) ? "current" : "electrons")));
+  w.lines.push_back(Line("I = (V1 - V2) ÷ (R1 + R2) = " + WorkedQuantity(std::fabs(current), "A") +
+                         ", " + (ArrowsReversed(convention) ? "current" : "electrons")));
   w.lines.push_back(Line(std::string("  flow ") + path));
 }
 
@@ -96,17 +97,17 @@ void AddChecks(WorkedSolution& w, const SuperpositionProblem& m, CurrentConventi
   const double engine1 = parts.terms[0].voltage[a], engine2 = parts.terms[1].voltage[a];
   const double vab = circuit::VoltageBetween(n, s, "a", "b");
   if (!m.vabFailure.Failed()) {
-    w.lines.push_back(Check("Vab1 (engine, V2 shorted) = " + Eng(engine1, "V"), m.vab1 - engine1,
-                            SingleBound(engine1) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab2 (engine, V1 shorted) = " + Eng(engine2, "V"), m.vab2 - engine2,
-                            SingleBound(engine2) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab (engine, both sources) = " + Eng(vab, "V"), m.vab - vab,
-                            SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
+    w.lines.push_back(Check("Vab1 (engine, V2 shorted) = " + WorkedQuantity(engine1, "V"),
+                            m.vab1 - engine1, "V", SingleBound(engine1) + SingleBound(vab)));
+    w.lines.push_back(Check("Vab2 (engine, V1 shorted) = " + WorkedQuantity(engine2, "V"),
+                            m.vab2 - engine2, "V", SingleBound(engine2) + SingleBound(vab)));
+    w.lines.push_back(Check("Vab (engine, both sources) = " + WorkedQuantity(vab, "V"), m.vab - vab,
+                            "V", SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
   }
   AddCurrentLawChecks(n, s, w.lines);
   const double i2 = circuit::ElementCurrent(n, s, "R2");
   const double loop = double(m.v1) - current * m.r1 - i2 * m.r2 - m.v2;
-  w.lines.push_back(Check("KVL round V1, R1, R2, V2: V1 - I·R1 - I·R2 - V2 = 0", loop,
+  w.lines.push_back(Check("KVL round V1, R1, R2, V2: V1 - I·R1 - I·R2 - V2 = 0", loop, "V",
                           kCheckRelative * (std::fabs(m.v1) + std::fabs(current * m.r1) +
                                             std::fabs(i2 * m.r2) + std::fabs(m.v2)) +
                               kCheckFloor));
@@ -129,6 +130,7 @@ WorkedSolution WorkSuperposition(const SuperpositionProblem& m, CurrentConventio
   AddPart(w, "Vab2", "V1", "R1", m.r1, m.v2, "V2", m, m.vab2, m.vab2Failure);
   AddSum(w, m);
   AddChecks(w, m, convention);
+  FitToPage(w);
   return w;
 }
 

@@ -1,6 +1,5 @@
 // The worked solution of the Thevenin-Norton problem.
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -9,7 +8,7 @@
 
 #include "circuit/Circuit.h"
 #include "problems/TheveninNortonProblem.h"
-#include "problems/WorkedNumber.h"
+#include "problems/WorkedText.h"
 
 namespace orvex {
 namespace {
@@ -17,52 +16,29 @@ namespace {
 using R = TheveninResult;
 using Kind = WorkedLine::Kind;
 
-// Columns of a UTF-8 text: one per code point.
-int Columns(const std::string& text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 class Writer {
  public:
   explicit Writer(WorkedSolution& work) : work_(work) {}
 
-  void Heading(const std::string& text) { Add(Kind::kHeading, text, true); }
-  void Text(const std::string& text) { Add(Kind::kText, text, true); }
-  void Check(const std::string& text, bool passed) { Add(Kind::kCheck, text, passed); }
+  void Heading(std::string text) { work_.lines.push_back(orvex::Heading(std::move(text))); }
+  void Text(std::string text) { work_.lines.push_back(Line(std::move(text))); }
+  void Check(std::string text, bool passed) {
+    work_.lines.push_back(orvex::Check(std::move(text), passed));
+  }
 
  private:
-  // Breaks a line longer than the page at blanks; continuation lines are indented.
-  void Add(Kind kind, std::string text, bool passed) {
-    while (Columns(text) > kWorkedWidth) {
-      std::size_t cut = text.size();
-      while (cut > 0 && (text[cut - 1] != ' ' || Columns(text.substr(0, cut - 1)) > kWorkedWidth)) {
-        --cut;
-      }
-      if (cut <= 1) break;
-      work_.lines.push_back({kind, text.substr(0, cut - 1), passed});
-      text = "    " + text.substr(cut);
-    }
-    work_.lines.push_back({kind, text, passed});
-  }
   WorkedSolution& work_;
 };
 
-std::string P(double value) {
-  return WorkedPlain(value);
-}
-std::string Amps(double value) {
-  return WorkedQuantity(value, "A");
+// A value put into a formula, with its unit.
+std::string Ohms(double value) {
+  return WorkedTerm(value, "Ω");
 }
 std::string Volts(double value) {
-  return WorkedQuantity(value, "V");
+  return WorkedTerm(value, "V");
 }
-std::string Ohms(double value) {
-  return WorkedQuantity(value, "Ω");
-}
-std::string Watts(double value) {
-  return WorkedQuantity(value, "W");
+std::string Amps(double value) {
+  return WorkedTerm(value, "A");
 }
 
 // A formula line: symbolic, with the numbers put in, then the result or why it failed.
@@ -111,12 +87,14 @@ void Givens(Writer& w, const TheveninNortonProblem& v, CurrentConvention convent
                                                                             {"R3", &v.r3Text},
                                                                             {"V1", &v.v1Text},
                                                                             {"V2", &v.v2Text}}};
-  const std::array<std::string, 5> used = {Ohms(v.r1), Ohms(v.r2), Ohms(v.r3), Volts(v.v1),
-                                           Volts(v.v2)};
+  const std::array<std::string, 5> used = {WorkedQuantity(v.r1, "Ω"), WorkedQuantity(v.r2, "Ω"),
+                                           WorkedQuantity(v.r3, "Ω"), WorkedQuantity(v.v1, "V"),
+                                           WorkedQuantity(v.v2, "V")};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     w.Text(std::string(texts[i].first) + " typed \"" + *texts[i].second + "\", used " + used[i]);
   }
-  w.Text("Source nodes over b: Vs1 = " + Volts(s1) + ", Vs2 = " + Volts(s2));
+  w.Text("Source nodes over b: Vs1 = " + WorkedQuantity(s1, "V") +
+         ", Vs2 = " + WorkedQuantity(s2, "V"));
   w.Text(ArrowsReversed(convention) ? "Arrows: conventional current (+ to -)"
                                     : "Arrows: electron flow (- to +)");
 }
@@ -126,49 +104,50 @@ void BranchCurrents(Writer& w, const TheveninNortonProblem& v, CurrentConvention
   w.Heading("Branch currents (node equation at a)");
   w.Text("Signs: I1 from V1 to a, I2 from V2 to a, I3 from a to b");
   w.Text("D = R1∙R2 + R2∙R3 + R3∙R1");
-  w.Text("    = " + P(v.r1) + "∙" + P(v.r2) + " + " + P(v.r2) + "∙" + P(v.r3) + " + " + P(v.r3) +
-         "∙" + P(v.r1) + " = " + P(v.d) + " Ω²");
+  w.Text("    = " + Ohms(v.r1) + "∙" + Ohms(v.r2) + " + " + Ohms(v.r2) + "∙" + Ohms(v.r3) + " + " +
+         Ohms(v.r3) + "∙" + Ohms(v.r1) + " = " + WorkedQuantity(v.d, "Ω²"));
+  const std::string d = WorkedTerm(v.d, "Ω²");
   Formula(w, v, R::kI1, "I1 = (Vs1∙(R2+R3) - Vs2∙R3) ÷ D",
-          "(" + P(s1) + "∙(" + P(v.r2) + "+" + P(v.r3) + ") - (" + P(s2) + ")∙" + P(v.r3) + ") ÷ " +
-              P(v.d),
-          Amps(v.i1), Direction(v.i1, "V1", "a", convention));
+          "(" + Volts(s1) + "∙(" + Ohms(v.r2) + "+" + Ohms(v.r3) + ") - " + Volts(s2) + "∙" +
+              Ohms(v.r3) + ") ÷ " + d,
+          WorkedQuantity(v.i1, "A"), Direction(v.i1, "V1", "a", convention));
   Formula(w, v, R::kI2, "I2 = (Vs2∙(R1+R3) - Vs1∙R3) ÷ D",
-          "(" + P(s2) + "∙(" + P(v.r1) + "+" + P(v.r3) + ") - (" + P(s1) + ")∙" + P(v.r3) + ") ÷ " +
-              P(v.d),
-          Amps(v.i2), Direction(v.i2, "V2", "a", convention));
+          "(" + Volts(s2) + "∙(" + Ohms(v.r1) + "+" + Ohms(v.r3) + ") - " + Volts(s1) + "∙" +
+              Ohms(v.r3) + ") ÷ " + d,
+          WorkedQuantity(v.i2, "A"), Direction(v.i2, "V2", "a", convention));
   Formula(w, v, R::kI3, "I3 = (Vs1∙R2 + Vs2∙R1) ÷ D",
-          "(" + P(s1) + "∙" + P(v.r2) + " + (" + P(s2) + ")∙" + P(v.r1) + ") ÷ " + P(v.d),
-          Amps(v.i3), Direction(v.i3, "a", "b", convention));
+          "(" + Volts(s1) + "∙" + Ohms(v.r2) + " + " + Volts(s2) + "∙" + Ohms(v.r1) + ") ÷ " + d,
+          WorkedQuantity(v.i3, "A"), Direction(v.i3, "a", "b", convention));
   if (v.Computed(R::kI3)) {
-    w.Text("Va = I3∙R3 = " + P(v.i3) + "∙" + P(v.r3) + " = " +
-           Volts(static_cast<double>(v.i3) * v.r3) + " (a over b)");
+    w.Text("Va = I3∙R3 = " + Amps(v.i3) + "∙" + Ohms(v.r3) + " = " +
+           WorkedQuantity(static_cast<double>(v.i3) * v.r3, "V") + " (a over b)");
   }
 }
 
 void Thevenin(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
   w.Heading("Thevenin equivalent (R3 removed)");
   Formula(w, v, R::kVth, "Vth = (Vs1∙R2 + Vs2∙R1) ÷ (R1+R2)",
-          "(" + P(s1) + "∙" + P(v.r2) + " + (" + P(s2) + ")∙" + P(v.r1) + ") ÷ (" + P(v.r1) + "+" +
-              P(v.r2) + ")",
-          Volts(v.vth), v.vth < 0 ? "(a below b: + mark towards b)" : "(+ mark towards a)");
+          "(" + Volts(s1) + "∙" + Ohms(v.r2) + " + " + Volts(s2) + "∙" + Ohms(v.r1) + ") ÷ (" +
+              Ohms(v.r1) + "+" + Ohms(v.r2) + ")",
+          WorkedQuantity(v.vth, "V"),
+          v.vth < 0 ? "(a below b: + mark towards b)" : "(+ mark towards a)");
   Formula(w, v, R::kRth, "Rth = R1÷(R1+R2)∙R2",
-          P(v.r1) + "÷(" + P(v.r1) + "+" + P(v.r2) + ")∙" + P(v.r2), Ohms(v.rth));
+          Ohms(v.r1) + "÷(" + Ohms(v.r1) + "+" + Ohms(v.r2) + ")∙" + Ohms(v.r2),
+          WorkedQuantity(v.rth, "Ω"));
   Formula(w, v, R::kVab, "Vab = R3÷(R3+Rth)∙Vth",
-          P(v.r3) + "÷(" + P(v.r3) + "+" + P(v.rth) + ")∙" + P(v.vth), Volts(v.vab));
+          Ohms(v.r3) + "÷(" + Ohms(v.r3) + "+" + Ohms(v.rth) + ")∙" + Volts(v.vth),
+          WorkedQuantity(v.vab, "V"));
 }
 
 void Norton(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
   w.Heading("Norton equivalent (a shorted to b)");
   Formula(w, v, R::kIn, "In = Vs1÷R1 + Vs2÷R2",
-          P(s1) + "÷" + P(v.r1) + " + (" + P(s2) + ")÷" + P(v.r2), Amps(v.in),
-          v.in < 0 ? "(out of a: arrow down)" : "(into a: arrow up)");
-  w.Text("Rn = Rth = " + (v.Computed(R::kRth) ? Ohms(v.rth) : "not computed"));
+          Volts(s1) + "÷" + Ohms(v.r1) + " + " + Volts(s2) + "÷" + Ohms(v.r2),
+          WorkedQuantity(v.in, "A"), v.in < 0 ? "(out of a: arrow down)" : "(into a: arrow up)");
+  w.Text("Rn = Rth = " + (v.Computed(R::kRth) ? WorkedQuantity(v.rth, "Ω") : "not computed"));
   Formula(w, v, R::kIR3, "IR3 = Rn÷(Rn+R3)∙In",
-          P(v.rth) + "÷(" + P(v.rth) + "+" + P(v.r3) + ")∙" + P(v.in), Amps(v.ir3));
-}
-
-std::string Residual(double residual, const char* unit) {
-  return "residual " + WorkedQuantity(residual, unit);
+          Ohms(v.rth) + "÷(" + Ohms(v.rth) + "+" + Ohms(v.r3) + ")∙" + Amps(v.in),
+          WorkedQuantity(v.ir3, "A"));
 }
 
 // Kirchhoff's laws and the power balance on the engine's solution in double precision.
@@ -191,7 +170,7 @@ void Checks(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
   constexpr double kRounding = 1e-9;
   auto check = [&](const std::string& law, double residual, double scale, const char* unit) {
     const bool closes = std::fabs(residual) <= kRounding * scale || scale == 0;
-    w.Check(law + ": " + Residual(residual, unit), closes);
+    w.Check(law + ": residual " + ResidualText(residual, unit), closes);
   };
   const double currentScale = std::fabs(i1) + std::fabs(i2) + std::fabs(i3);
   // Every element's current leaves its first node and enters its second.
@@ -218,16 +197,18 @@ void Checks(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
     const double p = circuit::ElementPower(n, s, name);
     delivered -= p;
     scale += std::fabs(p);
-    w.Text(std::string(name) + (p <= 0 ? " delivers " : " absorbs ") + Watts(std::fabs(p)));
+    w.Text(std::string(name) + (p <= 0 ? " delivers " : " absorbs ") +
+           WorkedQuantity(std::fabs(p), "W"));
   }
   const std::array<std::pair<const char*, double>, 3> drops = {
       {{"R1", i1 * i1 * v.r1}, {"R2", i2 * i2 * v.r2}, {"R3", i3 * i3 * v.r3}}};
   for (const auto& [name, p] : drops) {
     absorbed += p;
     scale += std::fabs(p);
-    w.Text(std::string(name) + ": I²∙R = " + Watts(p));
+    w.Text(std::string(name) + ": I²∙R = " + WorkedQuantity(p, "W"));
   }
-  w.Text("Sources deliver " + Watts(delivered) + ", resistors take Σ I²R = " + Watts(absorbed));
+  w.Text("Sources deliver " + WorkedQuantity(delivered, "W") +
+         ", resistors take Σ I²R = " + WorkedQuantity(absorbed, "W"));
   check("Power balance: delivered - Σ I²R", delivered - absorbed, scale, "W");
 }
 
@@ -238,8 +219,10 @@ void MaximumPower(Writer& w, const TheveninNortonProblem& v) {
     return;
   }
   const double pmax = static_cast<double>(v.vth) * v.vth / (4.0 * v.rth);
-  w.Text("R3 = Rth = " + Ohms(v.rth) + " takes the most power:");
-  w.Text("Pmax = Vth²÷(4∙Rth) = " + P(v.vth) + "²÷(4∙" + P(v.rth) + ") = " + Watts(pmax));
+  w.Text("R3 = Rth = " + WorkedQuantity(v.rth, "Ω") + " takes the most power:");
+  // The value with its unit is squared in brackets: 2.500 V² would square only the unit.
+  w.Text("Pmax = Vth²÷(4∙Rth) = (" + WorkedQuantity(v.vth, "V") + ")²÷(4∙" + Ohms(v.rth) +
+         ") = " + WorkedQuantity(pmax, "W"));
 }
 
 }  // namespace
@@ -256,6 +239,7 @@ WorkedSolution WorkTheveninNorton(const TheveninNortonProblem& v, CurrentConvent
   Norton(w, v, s1, s2);
   Checks(w, v, s1, s2);
   MaximumPower(w, v);
+  FitToPage(work);
   return work;
 }
 

@@ -1,16 +1,11 @@
 #include "problems/WorkedText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 
 namespace orvex {
 namespace {
-
-std::string Format(const char* format, double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string NodeName(const circuit::Netlist& network, circuit::NodeId node) {
   return std::string(network.NodeName(node));
@@ -26,26 +21,6 @@ double CurrentScale(const circuit::Element& e, const circuit::Solution& solution
 }
 
 }  // namespace
-
-std::string Eng(double value, std::string_view unit) {
-  static const char* const kPrefixes[] = {"f", "p", "n", "µ", "m", "", "k", "M", "G", "T"};
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0) return "0 " + std::string(unit);
-  if (!std::isfinite(value) || magnitude < 1e-15 || magnitude >= 1e15)
-    return Format("%.4g", value) + " " + std::string(unit);
-  int group = static_cast<int>(std::floor(std::log10(magnitude) / 3));
-  double scaled = value / std::pow(1000.0, group);
-  // Rounding to four digits may carry into the next prefix: 999.96 reads 1 k.
-  if (std::fabs(std::stod(Format("%.4g", scaled))) >= 1000 && group < 4) {
-    ++group;
-    scaled = value / std::pow(1000.0, group);
-  }
-  return Format("%.4g", scaled) + " " + kPrefixes[group + 5] + std::string(unit);
-}
-
-std::string ResidualText(double residual) {
-  return Format("%.1e", residual);
-}
 
 WorkedLine Heading(std::string text) {
   return {WorkedLine::Kind::kHeading, std::move(text), true};
@@ -67,9 +42,53 @@ int Columns(std::string_view text) {
   return columns;
 }
 
-WorkedLine Check(std::string text, double residual, double bound) {
+namespace {
+
+// Whether a line may be cut at the blank that ends `head`: not inside a run of blanks, not
+// between a number and its unit, and not after an operator that stands alone, so that a
+// continuation starts with "= 3.000 kΩ²" rather than leaving "=" at the end of a line.
+bool MayCutAfter(std::string_view head) {
+  if (head.empty() || head.back() == ' ') return false;
+  if (std::isdigit(static_cast<unsigned char>(head.back()))) return false;
+  for (std::string_view op : {"=", "+", "-", "÷", "×", "∙"}) {
+    if (head.ends_with(" " + std::string(op))) return false;
+  }
+  return true;
+}
+
+// Where a line too wide is cut: at the last blank that leaves the head within the page and
+// that MayCutAfter allows; npos when there is none.
+std::size_t CutOf(const std::string& text) {
+  std::size_t cut = std::string::npos;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] != ' ' || !MayCutAfter(std::string_view(text).substr(0, i))) continue;
+    if (Columns(std::string_view(text).substr(0, i)) > kWorkedWidth) break;
+    cut = i;
+  }
+  return cut;
+}
+
+}  // namespace
+
+void FitToPage(WorkedSolution& worked) {
+  std::vector<WorkedLine> fitted;
+  for (WorkedLine& line : worked.lines) {
+    const std::size_t lead = std::min(line.text.find_first_not_of(' '), line.text.size());
+    const std::string indent(lead + 4, ' ');
+    std::string text = std::move(line.text);
+    for (std::size_t cut;
+         Columns(text) > kWorkedWidth && (cut = CutOf(text)) != std::string::npos;) {
+      fitted.push_back({line.kind, text.substr(0, cut), line.passed});
+      text = indent + text.substr(text.find_first_not_of(' ', cut));
+    }
+    fitted.push_back({line.kind, std::move(text), line.passed});
+  }
+  worked.lines = std::move(fitted);
+}
+
+WorkedLine Check(std::string text, double residual, std::string_view unit, double bound) {
   const bool passed = std::fabs(residual) <= bound;
-  return {WorkedLine::Kind::kCheck, std::move(text) + ", residual " + ResidualText(residual),
+  return {WorkedLine::Kind::kCheck, std::move(text) + ", residual " + ResidualText(residual, unit),
           passed};
 }
 
@@ -87,7 +106,7 @@ void AddCurrentLawChecks(const circuit::Netlist& network, const circuit::Solutio
       }
     }
     lines.push_back(Check("KCL at node " + NodeName(network, node) + ": currents out sum to 0", sum,
-                          kCheckRelative * scale + kCheckFloor));
+                          "A", kCheckRelative * scale + kCheckFloor));
   }
 }
 
@@ -105,8 +124,9 @@ void AddPowerBalanceCheck(const circuit::Netlist& network, const circuit::Soluti
       delivered -= solution.power[e];
     }
   }
-  lines.push_back(Check("Power: sources " + Eng(delivered, "W") + " = Σ I²R " + Eng(taken, "W"),
-                        delivered - taken, kCheckRelative * scale + kCheckFloor));
+  lines.push_back(Check(
+      "Power: sources " + WorkedQuantity(delivered, "W") + " = Σ I²R " + WorkedQuantity(taken, "W"),
+      delivered - taken, "W", kCheckRelative * scale + kCheckFloor));
 }
 
 void AddPowerLines(const circuit::Netlist& network, const circuit::Solution& solution,
@@ -115,9 +135,11 @@ void AddPowerLines(const circuit::Netlist& network, const circuit::Solution& sol
   for (std::size_t e = 0; e < elements.size(); ++e) {
     const std::string name(elements[e].name);
     if (elements[e].kind == circuit::ElementKind::Resistor) {
-      lines.push_back(Line("P(" + name + ") = I²R = " + Eng(solution.power[e], "W") + " taken"));
+      lines.push_back(
+          Line("P(" + name + ") = I²R = " + WorkedQuantity(solution.power[e], "W") + " taken"));
     } else {
-      lines.push_back(Line("P(" + name + ") = " + Eng(-solution.power[e], "W") + " delivered"));
+      lines.push_back(
+          Line("P(" + name + ") = " + WorkedQuantity(-solution.power[e], "W") + " delivered"));
     }
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of worked solutions: numbers with their units, residuals, and the checks of a
+// Pieces of worked solutions: headings, lines and checks with their residuals, and the checks of a
 // network's operating point (Kirchhoff's current law at each node, power balance) as the
 // engine computes them in double precision.
 
@@ -10,26 +10,25 @@
 #include "circuit/Circuit.h"
 #include "circuit/Netlist.h"
 #include "problems/Worked.h"
+#include "problems/WorkedNumber.h"
 
 namespace orvex {
-
-// Four significant digits with a unit prefix from f to T: "3.333 kΩ", "-6 V", "250 mV".
-// Magnitudes outside that span take an exponent ("1.2e-20 V").
-std::string Eng(double value, std::string_view unit);
-
-// A residual in plain scientific notation: "2.1e-16".
-std::string ResidualText(double residual);
 
 WorkedLine Heading(std::string text);
 WorkedLine Line(std::string text);
 // A check whose outcome the caller has decided.
 WorkedLine Check(std::string text, bool passed);
-// A check closes when |residual| is within `bound`; its text ends with the residual; the
-// renderings add the tick or the cross from `passed`.
-WorkedLine Check(std::string text, double residual, double bound);
+// A check closes when |residual| is within `bound`; its text ends with the residual in
+// `unit`; the renderings add the tick or the cross from `passed`.
+WorkedLine Check(std::string text, double residual, std::string_view unit, double bound);
 
 // The number of columns a UTF-8 text takes (one per character).
 int Columns(std::string_view text);
+
+// Breaks every line wider than kWorkedWidth at blanks into lines that fit, each continuation
+// indented four columns deeper than the line it continues. A number keeps its unit: no line
+// breaks at a blank that follows a digit. A part with no blank to break at stays whole.
+void FitToPage(WorkedSolution& worked);
 
 // A residual closes within rounding when it is below this share of the quantities summed.
 inline constexpr double kCheckRelative = 1e-9;

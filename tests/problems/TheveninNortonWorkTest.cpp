@@ -6,7 +6,6 @@
 
 #include "WorkedLines.h"
 #include "problems/TheveninNortonProblem.h"
-#include "problems/WorkedNumber.h"
 
 namespace orvex {
 namespace {
@@ -34,8 +33,10 @@ TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
   const std::vector<std::string> inOrder = {
       "R1 typed \"1k\", used 1.000 kΩ",
       "Source nodes over b: Vs1 = 10.00 V, Vs2 = -5.000 V",
+      "= 1.000 kΩ∙1.000 kΩ + 1.000 kΩ∙1.000 kΩ + 1.000 kΩ∙1.000 kΩ",
+      "= 3.000 kΩ²",
       "I1 = (Vs1∙(R2+R3) - Vs2∙R3) ÷ D",
-      "(10∙(1000+1000) - (-5)∙1000) ÷ 3e+06",
+      "(10.00 V∙(1.000 kΩ+1.000 kΩ) - (-5.000 V)∙1.000 kΩ) ÷ 3.000 kΩ²",
       "= 8.333 mA   (electrons a → V1)",
       "= -6.667 mA   (electrons V2 → a)",
       "= 1.667 mA   (electrons b → a)",
@@ -50,7 +51,7 @@ TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
       "KCL at a",
       "R3: I²∙R = 2.778 mW",
       "R3 = Rth = 500.0 Ω takes the most power:",
-      "= 3.125 mW",
+      "Pmax = Vth²÷(4∙Rth) = (2.500 V)²÷(4∙500.0 Ω) = 3.125 mW",
   };
   std::size_t at = 0;
   for (const std::string& text : inOrder) {
@@ -101,14 +102,6 @@ TEST(TheveninNortonWork, EveryCheckClosesOverRandomInputs) {
     ExpectFitsAndCloses(WorkTheveninNorton(v, CurrentConvention::kElectronFlow));
     if (::testing::Test::HasFailure()) break;
   }
-}
-
-TEST(WorkedNumber, PrefixesAndDigits) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {0.0083333, "8.333 mA"}, {-0.005, "-5.000 mA"}, {1.2, "1.200 A"},
-      {999.99, "1.000 kA"},    {2.5e-13, "0.250 pA"}, {0, "0 A"},
-      {123456, "123.5 kA"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(WorkedQuantity(value, "A"), text) << value;
 }
 
 }  // namespace

@@ -32,23 +32,23 @@ TEST(WorkedBridge, ShowsEachFormulaWithItsNumbersAndTheChecks) {
   const BridgeProblem b = Bridge(12, {1000, 2000, 2000, 1000, 500});
   const WorkedSolution w = WorkBridge(b, CurrentConvention::kElectronFlow);
   for (const char* line : {
-           "Vs = 12 V (typed \"12\"), + at the top",
-           "R5 = 500 Ω (typed \"500\")",
+           "Vs = 12.00 V (typed \"12\"), + at the top",
+           "R5 = 500.0 Ω (typed \"500\")",
            "Va = (R4÷(R3+R4))∙Vs",
-           "    = (1 kΩ÷(2 kΩ+1 kΩ))∙12 V",
-           "    = 4 V",
-           "    = 8 V",
-           "    = 4 V - 8 V",
-           "    = -4 V",
+           "    = (1.000 kΩ÷(2.000 kΩ+1.000 kΩ))∙12.00 V",
+           "    = 4.000 V",
+           "    = 8.000 V",
+           "    = 4.000 V - 8.000 V",
+           "    = -4.000 V",
            "    = 666.7 Ω",
            "Rth = R34 + R12 = 1.333 kΩ",
            "IR5 = │Vab│÷(Rth+R5)",
-           "    = 4 V÷1.833 kΩ",
+           "    = 4.000 V÷1.833 kΩ",
            "    = 2.182 mA",  // the screen shows " 2.181mA": its digits are cut
            "Electrons flow through R5 from a to b.",
            "    = 1.091 V",
-           "R1∙R4 = 1 MΩ²    R2∙R3 = 4 MΩ²",
-           "Off balance by -3 MΩ², 75 % of the larger product.",
+           "R1∙R4 = 1.000 kΩ²    R2∙R3 = 4.000 kΩ²",  // (kΩ)²: 1 kΩ∙1 kΩ
+           "Off balance by -3.000 kΩ², 75.00 % of the larger product.",
        }) {
     EXPECT_TRUE(HasLine(w, line)) << line;
   }
@@ -121,16 +121,16 @@ TEST(WorkedMillman, ShowsVxyAllBranchCurrentsAndTheChecks) {
   const MillmanProblem m = Millman({12, 6, -6}, {100, 100, 100});
   const WorkedSolution w = WorkMillman(m, CurrentConvention::kElectronFlow);
   for (const char* line : {
-           "V3 = -6 V (typed \"-6\")    R3 = 100 Ω (typed \"100\")",
+           "V3 = -6.000 V (typed \"-6\")    R3 = 100.0 Ω (typed \"100\")",
            "G = 1÷R1 + 1÷R2 + 1÷R3",
-           "    = 30 mS",
-           "    = 120 mA",
+           "    = 30.00 mS",
+           "    = 120.0 mA",
            "Vxy = N÷G",
-           "    = 4 V",
-           "I1 = (Vxy-V1)÷R1 = (4 V - 12 V)÷100 Ω = -80 mA",
-           "I2 = (Vxy-V2)÷R2 = (4 V - 6 V)÷100 Ω = -20 mA",
-           "    electrons flow down in branch 2; the screen shows IR2 = 20 mA",
-           "I3 = (Vxy-V3)÷R3 = (4 V - -6 V)÷100 Ω = 100 mA",
+           "    = 4.000 V",
+           "I1 = (Vxy-V1)÷R1 = (4.000 V - 12.00 V)÷100.0 Ω = -80.00 mA",
+           "I2 = (Vxy-V2)÷R2 = (4.000 V - 6.000 V)÷100.0 Ω = -20.00 mA",
+           "    electrons flow down in branch 2; the screen shows IR2 = 20.00 mA",
+           "I3 = (Vxy-V3)÷R3 = (4.000 V - (-6.000 V))÷100.0 Ω = 100.0 mA",
        }) {
     EXPECT_TRUE(HasLine(w, line)) << line;
   }

@@ -27,12 +27,13 @@ TEST(WorkedSuperposition, TextbookExampleFromTheScreen) {
   const WorkedSolution w =
       WorkSuperposition(h.problems.superposition, CurrentConvention::kElectronFlow);
   for (const char* line :
-       {"V1 = 12 V   (typed 12)", "R2 = 2 kΩ   (typed 2k)", "Vab1 = R2 ÷ (R1 + R2) × V1",
-        "     = 2 kΩ ÷ (1 kΩ + 2 kΩ) × 12 V", "     = 8 V", "Vab2 = R1 ÷ (R1 + R2) × V2",
-        "     = 2 V", "    = 8 V + 2 V", "    = 10 V",
+       {"V1 = 12.00 V   (typed 12)", "R2 = 2.000 kΩ   (typed 2k)", "Vab1 = R2 ÷ (R1 + R2) × V1",
+        "     = 2.000 kΩ ÷ (1.000 kΩ + 2.000 kΩ) × 12.00 V", "     = 8.000 V",
+        "Vab2 = R1 ÷ (R1 + R2) × V2", "     = 2.000 V", "    = 8.000 V + 2.000 V", "    = 10.00 V",
         "Currents are electron flow, from - to + outside a source.",
-        "I = (V1 - V2) ÷ (R1 + R2) = 2 mA, electrons", "  flow from V2 through R2, a and R1 to V1",
-        "P(R1) = I²R = 4 mW taken", "P(V1) = 24 mW delivered", "P(V2) = -12 mW delivered"}) {
+        "I = (V1 - V2) ÷ (R1 + R2) = 2.000 mA, electrons",
+        "  flow from V2 through R2, a and R1 to V1", "P(R1) = I²R = 4.000 mW taken",
+        "P(V1) = 24.00 mW delivered", "P(V2) = -12.00 mW delivered"}) {
     EXPECT_TRUE(HasLine(w, line)) << line;
   }
   EXPECT_EQ(ExpectFitsAndCloses(w), 8);  // three parts, KCL at s1, a and s2, KVL, power
@@ -62,9 +63,9 @@ TEST(WorkedConversions, TextbookExamplesWithBackConversionAndTerminals) {
   toWye.texts = {"10", "20", "30"};
   SolveDeltaToWyeBare(toWye);
   const WorkedSolution w = WorkDeltaToWye(toWye, CurrentConvention::kElectronFlow);
-  for (const char* line :
-       {"R12 = 10 Ω   (typed 10)", "Req = R12 + R13 + R23", "    = 60 Ω", "R1 = R12 × R13 ÷ Req",
-        "   = 10 Ω × 20 Ω ÷ 60 Ω", "   = 3.333 Ω", "R3 = R13 × R23 ÷ Req", "   = 10 Ω"}) {
+  for (const char* line : {"R12 = 10.00 Ω   (typed 10)", "Req = R12 + R13 + R23", "    = 60.00 Ω",
+                           "R1 = R12 × R13 ÷ Req", "   = 10.00 Ω × 20.00 Ω ÷ 60.00 Ω",
+                           "   = 3.333 Ω", "R3 = R13 × R23 ÷ Req", "   = 10.00 Ω"}) {
     EXPECT_TRUE(HasLine(w, line)) << line;
   }
   EXPECT_EQ(ExpectFitsAndCloses(w), 6);  // three back-converted inputs, three terminal pairs
@@ -73,7 +74,8 @@ TEST(WorkedConversions, TextbookExamplesWithBackConversionAndTerminals) {
   toDelta.inputs = {1000, 2000, 3000};
   SolveWyeToDeltaBare(toDelta);
   const WorkedSolution d = WorkWyeToDelta(toDelta, CurrentConvention::kConventional);
-  for (const char* line : {"    = 11 MΩ²", "R12 = Req ÷ R3", "    = 11 MΩ² ÷ 3 kΩ",
+  // Req = 11e6 Ω², which is 11 (kΩ)².
+  for (const char* line : {"    = 11.00 kΩ²", "R12 = Req ÷ R3", "    = 11.00 kΩ² ÷ 3.000 kΩ",
                            "    = 3.667 kΩ", "R23 = Req ÷ R1"}) {
     EXPECT_TRUE(HasLine(d, line)) << line;
   }
