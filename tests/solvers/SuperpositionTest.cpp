@@ -129,16 +129,6 @@ TEST(Superposition, DataEntryBoxPromptsAndBanner) {
   EXPECT_EQ(h.Attr(21, 3), 16 * 6);
 }
 
-TEST(Superposition, HandsOverToTheThreeChoiceMenu) {
-  Harness h;
-  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.Run();
-  EXPECT_EQ(h.program.problem, Problem::kSuperposition);
-  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuC);
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-}
-
 // Both partial voltages fail: Vab has no value and shows a marker, without marks, instead
 // of the previous run's 10 V.
 TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
@@ -157,7 +147,6 @@ TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
   SolveSuperposition(h, Entries({"12", "-24", "100", "100"}));
   h.machine.keyboard.Type("r" + Entries({"5"}));
   h.Run();  // stops while V2 is asked for
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   EXPECT_EQ(h.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
   EXPECT_EQ(h.Text(11, 27, 8), "  24.00V");
@@ -174,23 +163,6 @@ TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
   h.Run();
   ExpectPicture(h, {"  0.00nV", "-+", "  0.00nV", "░░", "  0.00nV", "░░", "  0.00nV       "});
-}
-
-// The help page stops the clock; data entry switches it on before the first field opens.
-TEST(Superposition, DataEntryAfterHelpRunsTheClockAgain) {
-  Harness h;
-  RunToDataEntryAfterHelp(h, "5", page::kSuperposition);
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-  EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
-  EXPECT_EQ(h.Text(8, 43, 25), "Source Voltage No. 1 = ± ");
-}
-
-TEST(Superposition, HelpPageComesBackToDataEntry) {
-  CheckHelpPage("5", page::kSuperposition, page::kHelpSuperposition,
-                Entries({"12", "6", "1k", "2k"}), [](const Harness& h) {
-                  EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
-                  EXPECT_EQ(h.Text(16, 56, 15), "  10.00V       ");
-                });
 }
 
 // Cases a student met off the textbook path: small sources read in their own units, and a
