@@ -4,6 +4,7 @@
 
 #include "core/Cp437.h"
 #include "quantities/Resistance.h"
+#include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
@@ -44,6 +45,15 @@ Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
   if (code != 59) return dataEntry;
   p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
   return help;
+}
+
+void EnterSourceUpTo(Program& p, std::string& text, int row, int col, float maxVolts,
+                     float& value) {
+  int width = Prefilled(kValueFieldWidth);
+  do {
+    p.Step([&] { EnterSourceValue(p.console, text, row, col, width, 15, 0, value); });
+    width = kValueFieldWidth;
+  } while (value > maxVolts);
 }
 
 void ReplaceHints(Program& p) {

@@ -154,7 +154,7 @@ TEST(Bridge, FailedFormulasShowMarkersNotStaleValues) {
     SCOPED_TRACE(c.name);
     Harness h;
     SolveBridge(h, c.earlier);
-    h.machine.keyboard.Type(c.values);
+    h.machine.keyboard.Type(Retyped(c.values));
     const double start = h.machine.clock.Now();
     EXPECT_EQ(RunUntil<Entry::kResultMenu3>(h, Entry::kBridgeRepeat), Entry::kResultMenu3);
     const double waited = h.machine.clock.Now() - start;
@@ -168,7 +168,7 @@ TEST(Bridge, FailedFormulasShowMarkersNotStaleValues) {
 
 TEST(Bridge, RepeatOverwritesEachEchoAndKeepsTheBox) {
   Harness h;
-  SolveBridge(h, kUnbalanced + "R5\r");
+  SolveBridge(h, kUnbalanced + "R" + Retyped("5\r"));
   ExpectCells(h, {
                      {13, 9, "5V   ", 15},  // the new text clears the longer old one
                      {8, 34, "1kΩ  ", 15},
@@ -180,7 +180,7 @@ TEST(Bridge, RepeatOverwritesEachEchoAndKeepsTheBox) {
 
 TEST(Bridge, RepeatCurrentReplacesALongerPreviousOne) {
   Harness h;
-  SolveBridge(h, kUnbalanced + "R10\r1k\r1k\r1k\r1k\r100\r");
+  SolveBridge(h, kUnbalanced + "R" + Retyped("10\r1k\r1k\r1k\r1k\r100\r"));
   EXPECT_EQ(h.Text(10, 62, 16), " 0nA" + std::string(12, ' '));  // was " 2.181mA"
 }
 

@@ -266,7 +266,7 @@ TEST(Conversion, FailedFormulasReportAndShowMarkersInsteadOfEarlierResults) {
     RunWithKeys(h, "2" + c.menuKey + " " + c.earlierInputs);
     // The run under test, from the repeat entry, stopped before the result menu line
     // covers the message.
-    h.machine.keyboard.Type(c.inputs);
+    h.machine.keyboard.Type(Retyped(c.inputs));
     const double start = h.machine.clock.Now();
     EXPECT_EQ(RunUntil<Entry::kResultMenu4>(h, c.repeat), Entry::kResultMenu4);
     const double waited = h.machine.clock.Now() - start;
@@ -331,14 +331,14 @@ TEST(Conversion, HelpPageCellsStayBesideTheInputs) {
 TEST(Conversion, RepeatAsksAgainOverThePreviousSolution) {
   Harness h;
   InstallPages(h);
-  RunWithKeys(h, "21 10\r20\r30\rr47\r");
+  RunWithKeys(h, "21 10\r20\r30\rr" + Retyped("47\r"));
   ExpectCells(h, {
                      {8, 15, "47Ω  ", 15},  // overwritten
                      {12, 7, "20Ω  ", 15},  // still the previous run's
                      {16, 41, "   3.333Ω", kPanelAttr},
                      {12, 59, "  10.000Ω", kPanelAttr},
                  });
-  EXPECT_EQ(h.Text(11, 48, 4), "    ");  // the next field opened empty
+  EXPECT_EQ(h.Text(11, 48, 4), "20  ");  // the next field opened with its last text
   EXPECT_EQ(h.Text(25, 3, 76), kFourChoiceLine);
 }
 
@@ -347,7 +347,7 @@ TEST(Conversion, RepeatAsksAgainOverThePreviousSolution) {
 TEST(Conversion, RepeatResultsReplaceLongerPreviousOnes) {
   Harness h;
   InstallPages(h);
-  RunWithKeys(h, "21 1k\r2k\r3k\rr1\r1\r1\r");
+  RunWithKeys(h, "21 1k\r2k\r3k\rr" + Retyped("1\r1\r1\r"));
   ExpectCells(h, {
                      {16, 41, "333.333mΩ", kPanelAttr},  // was " 333.333Ω"
                      {12, 59, "333.333mΩ", kPanelAttr},  // was "  1.000kΩ"
@@ -361,20 +361,6 @@ TEST(Conversion, LastMenuBringsTheConversionsMenuBack) {
   EXPECT_EQ(h.Text(1, 1, 3), "BBB");
   EXPECT_EQ(h.Text(10, 29, 25), "Wye-Delta-Wye Conversions");
   EXPECT_EQ(h.Text(8, 12, 9), "BBBBBBBBB");  // the solution in the picture is gone
-}
-
-// A repeat keeps the typed texts for its fields; a fresh run from the menu starts empty.
-TEST(Conversion, FreshRunClearsTheTypedTextsARepeatKeepsThem) {
-  Harness repeated;
-  InstallPages(repeated);
-  RunWithKeys(repeated, "21 10\r20\r30\rr");  // stops in the repeat's first field
-  EXPECT_EQ(repeated.problems.deltaToWye.texts[1], "20");
-  EXPECT_EQ(repeated.problems.deltaToWye.texts[2], "30");
-
-  Harness fresh;
-  InstallPages(fresh);
-  RunWithKeys(fresh, "21 10\r20\r30\rl1 ");  // the conversions menu, then delta to wye again
-  for (const std::string& text : fresh.problems.deltaToWye.texts) EXPECT_EQ(text, "");
 }
 
 }  // namespace

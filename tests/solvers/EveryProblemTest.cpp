@@ -13,6 +13,8 @@
 #include "PageLibrary.h"
 #include "screen/Keys.h"
 #include "shell/PictureFiles.h"
+#include "solvers/PropertyCases.h"
+#include "solvers/PropertyInputs.h"
 #include "solvers/SolverScenario.h"
 
 namespace orvex::testing {
@@ -34,8 +36,11 @@ struct EveryProblem {
   int picturePage;
   int helpPage;
   std::vector<std::string> values;  // one accepted entry per field, in the order asked
+  std::vector<std::string> others;  // another accepted entry per field, giving other results
   std::string finish;               // keys after the last field up to the result menu
-  Slot firstField;                  // where the first field's text goes
+  std::vector<Slot> fields;         // where each field's text goes
+  std::vector<int> limitedSources;  // the fields that ask again above 600 V
+  std::string repeatStart;          // keys after "R" up to the first field
   Problem problem;
   Entry mainMenuReturn;
   Entry resultMenu;
@@ -57,8 +62,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kTheveninNorton,
        page::kHelpPolarity,
        {"1k", "1k", "1k", "10", "5"},
+       {"2k", "470", "4.7k", "-3", "12m"},
        "t",
-       {12, 67, 4},
+       {{12, 67, 4}, {13, 67, 4}, {14, 67, 4}, {15, 67, 4}, {16, 67, 4}},
+       {3, 4},
+       "1",
        Problem::kTheveninNorton,
        Entry::kMainMenuB,
        Entry::kResultMenu3,
@@ -85,8 +93,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kDeltaWye,
        page::kHelpDeltaToWye,
        {"10", "20", "30"},
+       {"1k", "5", "2m"},
        "",
-       {10, 48, 4},
+       {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
+       {},
+       "",
        Problem::kDeltaToWye,
        Entry::kMainMenuC,
        Entry::kResultMenu4,
@@ -104,8 +115,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kDeltaWye,
        page::kHelpWyeToDelta,
        {"1k", "2k", "3k"},
+       {"47", "1m", "9"},
        "",
-       {10, 48, 4},
+       {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
+       {},
+       "",
        Problem::kWyeToDelta,
        Entry::kMainMenuB,
        Entry::kResultMenu4,
@@ -123,8 +137,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kBridge,
        page::kHelpBridge,
        {"12", "1k", "2k", "2k", "1k", "500"},
+       {"-5", "3k", "220", "1m", "5", "2k"},
        "",
-       {5, 71, 4},
+       {{5, 71, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}},
+       {0},
+       "",
        Problem::kBridge,
        Entry::kMainMenuC,
        Entry::kResultMenu3,
@@ -142,8 +159,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kMillman,
        page::kHelpMillman,
        {"10", "0", "0", "1k", "1k", "1k"},
+       {"-2", "7", "50m", "220", "3.3k", "1m"},
        "",
-       {5, 66, 4},
+       {{5, 66, 4}, {5, 66, 4}, {5, 66, 4}, {7, 66, 4}, {8, 66, 4}, {9, 66, 4}},
+       {},
+       "",
        Problem::kMillman,
        Entry::kMainMenuB,
        Entry::kResultMenu3,
@@ -161,8 +181,11 @@ const std::vector<EveryProblem>& Problems() {
        page::kSuperposition,
        page::kHelpSuperposition,
        {"12", "6", "1k", "2k"},
+       {"-9", "2u", "470", "1m"},
        "",
-       {8, 70, 4},
+       {{8, 70, 4}, {10, 70, 4}, {12, 62, 4}, {14, 62, 4}},
+       {0, 1},
+       "",
        Problem::kSuperposition,
        Entry::kMainMenuC,
        Entry::kResultMenu3,
@@ -185,11 +208,16 @@ void InstallPages(Harness& h, const EveryProblem& c) {
       .Install(h.machine);
 }
 
+// Each value followed by Enter, then the keys that bring up the result menu.
+std::string ValueKeys(const EveryProblem& c, const std::vector<std::string>& values) {
+  std::string keys;
+  for (const std::string& value : values) keys += value + "\r";
+  return keys + c.finish;
+}
+
 // From the main menu to the result menu with the problem's values.
 std::string SolveKeys(const EveryProblem& c) {
-  std::string keys = c.open + c.start;
-  for (const std::string& value : c.values) keys += value + "\r";
-  return keys + c.finish;
+  return c.open + c.start + ValueKeys(c, c.values);
 }
 
 // The start of each result menu's line on row 25, from column 3.
@@ -311,7 +339,7 @@ TEST(EveryProblem, DataEntryAfterHelp) {
     EXPECT_EQ(h.program.timer.state(), c.clockInEntryAfterHelp);
     EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
     EXPECT_EQ(h.Text(24, 28, 25), Repeated("═", 25));
-    const Slot& field = c.firstField;
+    const Slot& field = c.fields.front();
     EXPECT_EQ(h.Text(field.row, field.col - 1, field.length + 2), "►    ◄");
   }
 }
@@ -326,7 +354,7 @@ TEST(EveryProblem, RepeatKeepsThePreviousRunUntilOverwritten) {
     RunWithKeys(solved, SolveKeys(c));
     Harness h;
     InstallPages(h, c);
-    RunWithKeys(h, SolveKeys(c) + "r" + (c.problem == Problem::kTheveninNorton ? "1" : ""));
+    RunWithKeys(h, SolveKeys(c) + "r" + c.repeatStart);
     for (const Slot& slot : c.results) {
       EXPECT_EQ(SlotCells(h, slot), SlotCells(solved, slot)) << slot.row << "," << slot.col;
     }
@@ -335,6 +363,98 @@ TEST(EveryProblem, RepeatKeepsThePreviousRunUntilOverwritten) {
       EXPECT_EQ(h.Attr(25, 1), 7);
     } else {
       EXPECT_EQ(h.Text(25, 3, 16), MenuLineStart(c.resultMenu));
+    }
+  }
+}
+
+// A field's text as shown: the entry and blanks to the field's end.
+std::string FieldText(const std::string& entry, const Slot& field) {
+  return entry + std::string(static_cast<std::size_t>(field.length) - entry.size(), ' ');
+}
+
+// After R each field opens with the text typed for it in the last run; a run started again
+// from the main menu opens them empty.
+TEST(EveryProblem, RepeatOpensEachFieldWithItsLastText) {
+  for (const EveryProblem& c : Problems()) {
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1));
+      const Slot& field = c.fields[i];
+      Harness h;
+      InstallPages(h, c);
+      RunWithKeys(h, SolveKeys(c) + "r" + c.repeatStart + std::string(i, '\r'));
+      EXPECT_EQ(h.Text(field.row, field.col - 1, field.length + 2),
+                "►" + FieldText(c.values[i], field) + "◄");
+    }
+    SCOPED_TRACE(std::string(c.name) + " from the main menu");
+    Harness fresh;
+    InstallPages(fresh, c);
+    RunWithKeys(fresh, SolveKeys(c) + "m" + c.open + c.start);
+    const Slot& first = c.fields.front();
+    EXPECT_EQ(fresh.Text(first.row, first.col - 1, first.length + 2), "►    ◄");
+  }
+}
+
+// With the project's pictures, so that every cell counts: R, then Enter in every field,
+// ends on the very screen the last run left, cell for cell and colour for colour.
+TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
+  for (const EveryProblem& c : Problems()) {
+    SCOPED_TRACE(c.name);
+    Harness solved;
+    InstallProjectArt(solved);
+    RunWithKeys(solved, SolveKeys(c));
+    Harness repeated;
+    InstallProjectArt(repeated);
+    RunWithKeys(repeated, SolveKeys(c) + "r" + c.repeatStart +
+                              ValueKeys(c, std::vector<std::string>(c.values.size())));
+    EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
+    ExpectSameScreenButClock(repeated, solved);
+  }
+}
+
+// R, Esc and a new text in one field, Enter in the others: the screen of a fresh run with
+// that one value changed.
+TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
+  for (const EveryProblem& c : Problems()) {
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1) + " " + c.others[i]);
+      std::vector<std::string> kept(c.values.size());
+      kept[i] = "\x1b" + c.others[i];
+      std::vector<std::string> changed = c.values;
+      changed[i] = c.others[i];
+      Harness repeated;
+      InstallProjectArt(repeated);
+      RunWithKeys(repeated, SolveKeys(c) + "r" + c.repeatStart + ValueKeys(c, kept));
+      Harness fresh;
+      InstallProjectArt(fresh);
+      RunWithKeys(fresh, c.open + c.start + ValueKeys(c, changed));
+      EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
+      ExpectSameScreenButClock(repeated, fresh);
+    }
+  }
+}
+
+// A source above 600 V opens its field again, and then empty: the refused text is not
+// offered back. Enter in the empty field changes nothing; the next entry is taken.
+TEST(EveryProblem, SourceAboveTheLimitOpensTheFieldAgainEmpty) {
+  for (const EveryProblem& c : Problems()) {
+    for (int i : c.limitedSources) {
+      SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1));
+      const Slot& field = c.fields[static_cast<std::size_t>(i)];
+      const std::string toField = SolveKeys(c) + "r" + c.repeatStart + std::string(i, '\r');
+      Harness h;
+      InstallPages(h, c);
+      RunWithKeys(h, toField + Retyped("601\r") + "\r");
+      EXPECT_EQ(h.Text(field.row, field.col - 1, field.length + 2), "►    ◄");
+
+      std::vector<std::string> rest(c.values.size() - static_cast<std::size_t>(i));
+      rest.front() = "601\r\r" + c.values[static_cast<std::size_t>(i)];
+      Harness asked;
+      InstallPages(asked, c);
+      RunWithKeys(asked, toField + "\x1b" + ValueKeys(c, rest));
+      Harness solved;
+      InstallPages(solved, c);
+      RunWithKeys(solved, SolveKeys(c));
+      ExpectSameResultScreen(asked, solved);
     }
   }
 }

@@ -18,7 +18,7 @@ void SolveMillman(Harness& h, std::initializer_list<std::string_view> values) {
 }
 
 void Repeat(Harness& h, std::initializer_list<std::string_view> values) {
-  h.machine.keyboard.Type("r" + Entries(values));
+  h.machine.keyboard.Type("r" + Retyped(Entries(values)));
 }
 
 struct Solution {
@@ -191,7 +191,7 @@ TEST(Millman, FailedFormulasShowMarkersNotStaleValues) {
 TEST(Millman, RepeatKeepsThePreviousRunUntilOverwritten) {
   Harness h;
   SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
-  h.machine.keyboard.Type("r" + Entries({"-12"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"-12"})));
   h.Run();  // stops while the second source is asked for
   EXPECT_EQ(h.Text(11, 51, 17), "  Vxy =     3.33V");
   EXPECT_EQ(Current(h), " 3.333mA");

@@ -51,6 +51,19 @@ inline std::string Entries(std::initializer_list<std::string_view> values) {
   return keys;
 }
 
+// Entries (each ended by Enter) typed into fields that open with the last run's texts, as
+// after a repeat: Esc clears each field before its new text.
+inline std::string Retyped(std::string_view entries) {
+  std::string keys;
+  bool fieldStart = true;
+  for (char key : entries) {
+    if (fieldStart) keys += '\x1b';
+    keys += key;
+    fieldStart = key == '\r';
+  }
+  return keys;
+}
+
 inline std::string Repeated(std::string_view text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;

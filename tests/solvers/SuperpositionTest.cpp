@@ -134,7 +134,7 @@ TEST(Superposition, DataEntryBoxPromptsAndBanner) {
 TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.machine.keyboard.Type("r" + Entries({"5", "5", "100", "-100"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"5", "5", "100", "-100"})));
   ErrorLineCounter errors(h.program.screen);
   h.Run();
   EXPECT_EQ(errors.count, 2);
@@ -145,7 +145,7 @@ TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
 TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "-24", "100", "100"}));
-  h.machine.keyboard.Type("r" + Entries({"5"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"5"})));
   h.Run();  // stops while V2 is asked for
   EXPECT_EQ(h.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
@@ -160,7 +160,7 @@ TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
 TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"0", "0", "1k", "1k"})));
   h.Run();
   ExpectPicture(h, {"  0.00nV", "-+", "  0.00nV", "░░", "  0.00nV", "░░", "  0.00nV       "});
 }
@@ -178,36 +178,12 @@ TEST(Superposition, SmallSourcesAndShorterRepeatsReadRight) {
   EXPECT_EQ(h.Text(4, 10, 7), "-1e9Ω  ");
 
   Harness repeated;
-  SolveSuperposition(repeated, first + "r" +
-                                   Entries({"\x1b"
-                                            "5",
-                                            "\x1b"
-                                            "5",
-                                            "\x1b"
-                                            "1",
-                                            "\x1b"
-                                            "1"}));
+  SolveSuperposition(repeated, first + "r" + Retyped(Entries({"5", "5", "1", "1"})));
   repeated.Run();
   EXPECT_EQ(repeated.Text(4, 10, 7), "1Ω     ");
   EXPECT_EQ(repeated.Text(4, 27, 7), "1Ω     ");
   EXPECT_EQ(repeated.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(repeated.Text(16, 56, 21), "   5.00V             ");
-}
-
-// A repeat keeps the typed texts for its fields; a fresh run from the menu starts empty.
-TEST(Superposition, FreshRunClearsTheTypedTextsARepeatKeepsThem) {
-  const std::string first = Entries({"12", "6", "1k", "2k"});
-  Harness repeated;
-  SolveSuperposition(repeated, first + "r");
-  repeated.Run();  // stops in the first field of the repeat
-  EXPECT_EQ(repeated.problems.superposition.r2Text, "2k");
-  EXPECT_EQ(repeated.problems.superposition.v2Text, "6");
-
-  Harness fresh;
-  SolveSuperposition(fresh, first + "m5 ");
-  fresh.Run();  // stops in the first field of the fresh run
-  const SuperpositionProblem& m = fresh.problems.superposition;
-  EXPECT_EQ(m.v1Text + m.v2Text + m.r1Text + m.r2Text, "");
 }
 
 }  // namespace

@@ -39,12 +39,19 @@ struct Problem {
   std::string v1 = "10", v2 = "5";
 };
 
-void TypeProblem(ScriptedKeyboard& keys, const Problem& problem) {
+// `overLastPass`: the fields open with the last pass's texts, which Esc clears first.
+void TypeProblem(ScriptedKeyboard& keys, const Problem& problem, bool overLastPass = false) {
   keys.Type(problem.polarity);
   for (const std::string* value :
        {&problem.r1, &problem.r2, &problem.r3, &problem.v1, &problem.v2}) {
-    keys.Type(*value + "\r");
+    keys.Type(overLastPass ? Retyped(*value + "\r") : *value + "\r");
   }
+}
+
+// "R" at the result menu and a pass with new values.
+void TypeRepeat(ScriptedKeyboard& keys, const Problem& problem) {
+  keys.Type("r");
+  TypeProblem(keys, problem, true);
 }
 
 // Main menu "1", one pass, and the equivalent's key (none: the script ends at the choice).
@@ -457,8 +464,7 @@ TEST(TheveninNorton, RepeatWaitsAtThePolarityPromptOverThePreviousSolution) {
 TEST(TheveninNorton, RepeatLeavesTheInputBoxAndOpensEachFieldAgain) {
   Harness h;
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
-  h.machine.keyboard.Type("r3");
-  h.machine.keyboard.Type("2k\r");
+  h.machine.keyboard.Type("r3" + Retyped("2k\r"));
   EXPECT_FALSE(h.Run());  // R2's field is open
   ExpectText(h, 6, 12, "2kΩ  ", 15);
   EXPECT_EQ(h.Text(14, 67, 2), "1k");  // R3's field of the last pass: the box is not redrawn
@@ -469,8 +475,7 @@ TEST(TheveninNorton, RepeatRedrawsEveryArrowFromTheNewSigns) {
   Harness h;
   InstallPictures(h.machine);
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
-  h.machine.keyboard.Type("r");
-  TypeProblem(h.machine.keyboard, Problem{.polarity = "3"});
+  TypeRepeat(h.machine.keyboard, Problem{.polarity = "3"});
   h.machine.keyboard.Type("t");
   EXPECT_FALSE(h.Run());
   ExpectCurrents(h, " 5mA", " 0nA", " 5mA");
@@ -491,8 +496,7 @@ TEST(TheveninNorton, RepeatRedrawsEveryArrowFromTheNewSigns) {
 TEST(TheveninNorton, RepeatReplacesAWideNegativeCurrent) {
   Harness h;
   TypeFromMainMenu(h.machine.keyboard, Problem{.r1 = "-2k"}, "t");
-  h.machine.keyboard.Type("r");
-  TypeProblem(h.machine.keyboard, Problem{});
+  TypeRepeat(h.machine.keyboard, Problem{});
   h.machine.keyboard.Type("t");
   EXPECT_FALSE(h.Run());
   EXPECT_EQ(h.Text(7, 10, 13), " 8.333mA     ");
@@ -501,8 +505,7 @@ TEST(TheveninNorton, RepeatReplacesAWideNegativeCurrent) {
 TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
   Harness h;
   TypeFromMainMenu(h.machine.keyboard, Problem{}, "n");
-  h.machine.keyboard.Type("r");
-  TypeProblem(h.machine.keyboard, Problem{});
+  TypeRepeat(h.machine.keyboard, Problem{});
   h.machine.keyboard.Type("nm11");
   EXPECT_FALSE(h.Run());  // R1's field is open
   EXPECT_FALSE(Values(h).repeating);
@@ -516,8 +519,7 @@ TEST(TheveninNorton, FromTheMainMenuAfterARepeatTheInputBoxIsDrawnAgain) {
 // numbers; Vth and Rth are still defined.
 void TypeZeroLoadRepeat(ScriptedKeyboard& keys) {
   TypeFromMainMenu(keys, Problem{}, "n");
-  keys.Type("r");
-  TypeProblem(keys, Problem{.r2 = "00", .r3 = "00"});
+  TypeRepeat(keys, Problem{.r2 = "00", .r3 = "00"});
 }
 
 TEST(TheveninNorton, ZeroDenominatorsShowTheErrorLineAndMarkersInsteadOfCurrents) {
