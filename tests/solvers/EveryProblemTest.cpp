@@ -52,149 +52,151 @@ struct EveryProblem {
   std::vector<Slot> results;  // what a repeat leaves of the previous run until overwritten
 };
 
-const std::vector<EveryProblem>& Problems() {
+const std::vector<EveryProblem>& AllProblems() {
   static const std::vector<EveryProblem> kProblems = {
-      {"Thevenin-Norton",
-       "1",
-       "1",
-       " 1",
-       Entry::kTheveninPolarity,
-       page::kTheveninNorton,
-       page::kHelpPolarity,
-       {"1k", "1k", "1k", "10", "5"},
-       {"2k", "470", "4.7k", "-3", "12m"},
-       "t",
-       {{12, 67, 4}, {13, 67, 4}, {14, 67, 4}, {15, 67, 4}, {16, 67, 4}},
-       {3, 4},
-       "1",
-       Problem::kTheveninNorton,
-       Entry::kMainMenuB,
-       Entry::kResultMenu3,
-       Entry::kTheveninRepeat,
-       24,
-       false,
-       true,
+      {.name = "Thevenin-Norton",
+       .open = "1",
+       .start = "1",
+       .afterHelp = " 1",
+       .helpReturn = Entry::kTheveninPolarity,
+       .picturePage = page::kTheveninNorton,
+       .helpPage = page::kHelpPolarity,
+       .values = {"1k", "1k", "1k", "10", "5"},
+       .others = {"2k", "470", "4.7k", "-3", "12m"},
+       .finish = "t",
+       .fields = {{12, 67, 4}, {13, 67, 4}, {14, 67, 4}, {15, 67, 4}, {16, 67, 4}},
+       .limitedSources = {3, 4},
+       .repeatStart = "1",
+       .problem = Problem::kTheveninNorton,
+       .mainMenuReturn = Entry::kMainMenuB,
+       .resultMenu = Entry::kResultMenu3,
+       .repeat = Entry::kTheveninRepeat,
+       .savedRows = 24,
+       .helpPromptStays = false,
+       .repeatWipesRow25 = true,
        // The clock stands still from the help page until the solution is shown.
-       Timer::State::kStopped,
-       {{7, 10, 8},
-        {7, 28, 8},
-        {10, 24, 8},
-        {5, 14, 1},
-        {5, 32, 1},
-        {9, 21, 1},
-        {18, 6, 9},
-        {17, 15, 9},
-        {19, 33, 9}}},
-      {"delta to wye",
-       "21",
-       " ",
-       " ",
-       Entry::kDeltaToWyeInput,
-       page::kDeltaWye,
-       page::kHelpDeltaToWye,
-       {"10", "20", "30"},
-       {"1k", "5", "2m"},
-       "",
-       {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
-       {},
-       "",
-       Problem::kDeltaToWye,
-       Entry::kMainMenuC,
-       Entry::kResultMenu4,
-       Entry::kDeltaToWyeRepeat,
-       24,
-       true,
-       false,
-       Timer::State::kOn,
-       {{16, 41, 9}, {17, 41, 9}, {18, 41, 9}, {8, 54, 9}, {8, 64, 9}, {12, 59, 9}}},
-      {"wye to delta",
-       "22",
-       " ",
-       " ",
-       Entry::kWyeToDeltaInput,
-       page::kDeltaWye,
-       page::kHelpWyeToDelta,
-       {"1k", "2k", "3k"},
-       {"47", "1m", "9"},
-       "",
-       {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
-       {},
-       "",
-       Problem::kWyeToDelta,
-       Entry::kMainMenuB,
-       Entry::kResultMenu4,
-       Entry::kWyeToDeltaRepeat,
-       24,
-       true,
-       false,
-       Timer::State::kOn,
-       {{16, 42, 9}, {17, 42, 9}, {18, 42, 9}, {8, 12, 9}, {12, 4, 9}, {12, 19, 9}}},
-      {"bridge",
-       "3",
-       " ",
-       " ",
-       Entry::kBridgeDataEntry,
-       page::kBridge,
-       page::kHelpBridge,
-       {"12", "1k", "2k", "2k", "1k", "500"},
-       {"-5", "3k", "220", "1m", "5", "2k"},
-       "",
-       {{5, 71, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}},
-       {0},
-       "",
-       Problem::kBridge,
-       Entry::kMainMenuC,
-       Entry::kResultMenu3,
-       Entry::kBridgeRepeat,
-       25,
-       true,
-       true,
-       Timer::State::kOn,
-       {{9, 55, 14}, {10, 55, 15}}},
-      {"Millman",
-       "4",
-       " ",
-       " ",
-       Entry::kMillmanDataEntry,
-       page::kMillman,
-       page::kHelpMillman,
-       {"10", "0", "0", "1k", "1k", "1k"},
-       {"-2", "7", "50m", "220", "3.3k", "1m"},
-       "",
-       {{5, 66, 4}, {5, 66, 4}, {5, 66, 4}, {7, 66, 4}, {8, 66, 4}, {9, 66, 4}},
-       {},
-       "",
-       Problem::kMillman,
-       Entry::kMainMenuB,
-       Entry::kResultMenu3,
-       Entry::kMillmanRepeat,
-       25,
-       true,
-       false,
-       Timer::State::kOn,
-       {{11, 51, 17}, {12, 51, 18}, {12, 32, 9}, {13, 21, 4}, {7, 36, 1}, {18, 36, 1}}},
-      {"superposition",
-       "5",
-       " ",
-       " ",
-       Entry::kSuperpositionDataEntry,
-       page::kSuperposition,
-       page::kHelpSuperposition,
-       {"12", "6", "1k", "2k"},
-       {"-9", "2u", "470", "1m"},
-       "",
-       {{8, 70, 4}, {10, 70, 4}, {12, 62, 4}, {14, 62, 4}},
-       {0, 1},
-       "",
-       Problem::kSuperposition,
-       Entry::kMainMenuC,
-       Entry::kResultMenu3,
-       Entry::kSuperpositionRepeat,
-       25,
-       true,
-       false,
-       Timer::State::kOn,
-       {{9, 16, 8}, {8, 18, 1}, {10, 18, 1}, {16, 43, 28}}},
+       .clockInEntryAfterHelp = Timer::State::kStopped,
+       .results = {{7, 10, 8},
+                   {7, 28, 8},
+                   {10, 24, 8},
+                   {5, 14, 1},
+                   {5, 32, 1},
+                   {9, 21, 1},
+                   {18, 6, 9},
+                   {17, 15, 9},
+                   {19, 33, 9}}},
+      {.name = "delta to wye",
+       .open = "21",
+       .start = " ",
+       .afterHelp = " ",
+       .helpReturn = Entry::kDeltaToWyeInput,
+       .picturePage = page::kDeltaWye,
+       .helpPage = page::kHelpDeltaToWye,
+       .values = {"10", "20", "30"},
+       .others = {"1k", "5", "2m"},
+       .finish = "",
+       .fields = {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
+       .limitedSources = {},
+       .repeatStart = "",
+       .problem = Problem::kDeltaToWye,
+       .mainMenuReturn = Entry::kMainMenuC,
+       .resultMenu = Entry::kResultMenu4,
+       .repeat = Entry::kDeltaToWyeRepeat,
+       .savedRows = 24,
+       .helpPromptStays = true,
+       .repeatWipesRow25 = false,
+       .clockInEntryAfterHelp = Timer::State::kOn,
+       .results = {{16, 41, 9}, {17, 41, 9}, {18, 41, 9}, {8, 54, 9}, {8, 64, 9}, {12, 59, 9}}},
+      {.name = "wye to delta",
+       .open = "22",
+       .start = " ",
+       .afterHelp = " ",
+       .helpReturn = Entry::kWyeToDeltaInput,
+       .picturePage = page::kDeltaWye,
+       .helpPage = page::kHelpWyeToDelta,
+       .values = {"1k", "2k", "3k"},
+       .others = {"47", "1m", "9"},
+       .finish = "",
+       .fields = {{10, 48, 4}, {11, 48, 4}, {12, 48, 4}},
+       .limitedSources = {},
+       .repeatStart = "",
+       .problem = Problem::kWyeToDelta,
+       .mainMenuReturn = Entry::kMainMenuB,
+       .resultMenu = Entry::kResultMenu4,
+       .repeat = Entry::kWyeToDeltaRepeat,
+       .savedRows = 24,
+       .helpPromptStays = true,
+       .repeatWipesRow25 = false,
+       .clockInEntryAfterHelp = Timer::State::kOn,
+       .results = {{16, 42, 9}, {17, 42, 9}, {18, 42, 9}, {8, 12, 9}, {12, 4, 9}, {12, 19, 9}}},
+      {.name = "bridge",
+       .open = "3",
+       .start = " ",
+       .afterHelp = " ",
+       .helpReturn = Entry::kBridgeDataEntry,
+       .picturePage = page::kBridge,
+       .helpPage = page::kHelpBridge,
+       .values = {"12", "1k", "2k", "2k", "1k", "500"},
+       .others = {"-5", "3k", "220", "1m", "5", "2k"},
+       .finish = "",
+       // The five resistances are asked one after the other in the same field.
+       .fields = {{5, 71, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}, {7, 66, 4}},
+       .limitedSources = {0},
+       .repeatStart = "",
+       .problem = Problem::kBridge,
+       .mainMenuReturn = Entry::kMainMenuC,
+       .resultMenu = Entry::kResultMenu3,
+       .repeat = Entry::kBridgeRepeat,
+       .savedRows = 25,
+       .helpPromptStays = true,
+       .repeatWipesRow25 = true,
+       .clockInEntryAfterHelp = Timer::State::kOn,
+       .results = {{9, 55, 14}, {10, 55, 15}}},
+      {.name = "Millman",
+       .open = "4",
+       .start = " ",
+       .afterHelp = " ",
+       .helpReturn = Entry::kMillmanDataEntry,
+       .picturePage = page::kMillman,
+       .helpPage = page::kHelpMillman,
+       .values = {"10", "0", "0", "1k", "1k", "1k"},
+       .others = {"-2", "7", "50m", "220", "3.3k", "1m"},
+       .finish = "",
+       // The three sources are asked one after the other in the same field.
+       .fields = {{5, 66, 4}, {5, 66, 4}, {5, 66, 4}, {7, 66, 4}, {8, 66, 4}, {9, 66, 4}},
+       .limitedSources = {},
+       .repeatStart = "",
+       .problem = Problem::kMillman,
+       .mainMenuReturn = Entry::kMainMenuB,
+       .resultMenu = Entry::kResultMenu3,
+       .repeat = Entry::kMillmanRepeat,
+       .savedRows = 25,
+       .helpPromptStays = true,
+       .repeatWipesRow25 = false,
+       .clockInEntryAfterHelp = Timer::State::kOn,
+       .results = {{11, 51, 17}, {12, 51, 18}, {12, 32, 9}, {13, 21, 4}, {7, 36, 1}, {18, 36, 1}}},
+      {.name = "superposition",
+       .open = "5",
+       .start = " ",
+       .afterHelp = " ",
+       .helpReturn = Entry::kSuperpositionDataEntry,
+       .picturePage = page::kSuperposition,
+       .helpPage = page::kHelpSuperposition,
+       .values = {"12", "6", "1k", "2k"},
+       .others = {"-9", "2u", "470", "1m"},
+       .finish = "",
+       .fields = {{8, 70, 4}, {10, 70, 4}, {12, 62, 4}, {14, 62, 4}},
+       .limitedSources = {0, 1},
+       .repeatStart = "",
+       .problem = Problem::kSuperposition,
+       .mainMenuReturn = Entry::kMainMenuC,
+       .resultMenu = Entry::kResultMenu3,
+       .repeat = Entry::kSuperpositionRepeat,
+       .savedRows = 25,
+       .helpPromptStays = true,
+       .repeatWipesRow25 = false,
+       .clockInEntryAfterHelp = Timer::State::kOn,
+       .results = {{9, 16, 8}, {8, 18, 1}, {10, 18, 1}, {16, 43, 28}}},
   };
   return kProblems;
 }
@@ -260,7 +262,7 @@ void ExpectSameResultScreen(const Harness& a, const Harness& b) {
 }
 
 TEST(EveryProblem, SolvedScreenIsSavedAndHandedToItsResultMenu) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     SCOPED_TRACE(c.name);
     Harness h;
     InstallPages(h, c);
@@ -282,7 +284,7 @@ TEST(EveryProblem, SolvedScreenIsSavedAndHandedToItsResultMenu) {
 // F1 or ";" at the problem's prompt: the help page with the clock stopped; a key brings the
 // screen back as it was, and the problem then solves as without the page.
 TEST(EveryProblem, HelpPageComesBackToDataEntry) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     for (const std::string& helpKey : kHelpKeys) {
       SCOPED_TRACE(std::string(c.name) + (helpKey == ";" ? " ;" : " F1"));
       Harness onPage;
@@ -319,7 +321,7 @@ TEST(EveryProblem, HelpPageComesBackToDataEntry) {
       solved.machine.keyboard.Type(c.open);
       solved.machine.keyboard.Press(helpKey);
       solved.machine.keyboard.Type(c.afterHelp);
-      RunWithKeys(solved, SolveKeys(c).substr(c.open.size() + c.start.size()));
+      RunWithKeys(solved, ValueKeys(c, c.values));
       ExpectSameResultScreen(solved, plain);
       EXPECT_EQ(solved.program.timer.state(), Timer::State::kOn);
     }
@@ -329,7 +331,7 @@ TEST(EveryProblem, HelpPageComesBackToDataEntry) {
 // After the help page the first field opens under the red double line, the key prompt
 // wiped; the clock runs again there, except where it waits for the solution.
 TEST(EveryProblem, DataEntryAfterHelp) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     SCOPED_TRACE(c.name);
     Harness h;
     InstallPages(h, c);
@@ -347,7 +349,7 @@ TEST(EveryProblem, DataEntryAfterHelp) {
 // R at the result menu: the previous run's results stay on the screen while the fields are
 // asked again.
 TEST(EveryProblem, RepeatKeepsThePreviousRunUntilOverwritten) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     SCOPED_TRACE(c.name);
     Harness solved;
     InstallPages(solved, c);
@@ -375,7 +377,7 @@ std::string FieldText(const std::string& entry, const Slot& field) {
 // After R each field opens with the text typed for it in the last run; a run started again
 // from the main menu opens them empty.
 TEST(EveryProblem, RepeatOpensEachFieldWithItsLastText) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
       SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1));
       const Slot& field = c.fields[i];
@@ -397,7 +399,7 @@ TEST(EveryProblem, RepeatOpensEachFieldWithItsLastText) {
 // With the project's pictures, so that every cell counts: R, then Enter in every field,
 // ends on the very screen the last run left, cell for cell and colour for colour.
 TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     SCOPED_TRACE(c.name);
     Harness solved;
     InstallProjectArt(solved);
@@ -414,7 +416,7 @@ TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
 // R, Esc and a new text in one field, Enter in the others: the screen of a fresh run with
 // that one value changed.
 TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
       SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1) + " " + c.others[i]);
       std::vector<std::string> kept(c.values.size());
@@ -436,7 +438,7 @@ TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
 // A source above 600 V opens its field again, and then empty: the refused text is not
 // offered back. Enter in the empty field changes nothing; the next entry is taken.
 TEST(EveryProblem, SourceAboveTheLimitOpensTheFieldAgainEmpty) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     for (int i : c.limitedSources) {
       SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(i + 1));
       const Slot& field = c.fields[static_cast<std::size_t>(i)];
@@ -460,7 +462,7 @@ TEST(EveryProblem, SourceAboveTheLimitOpensTheFieldAgainEmpty) {
 }
 
 TEST(EveryProblem, ResultMenuRoutes) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     const bool thevenin = c.problem == Problem::kTheveninNorton;
     struct Case {
       std::string key;
@@ -492,7 +494,7 @@ TEST(EveryProblem, ResultMenuRoutes) {
 }
 
 TEST(EveryProblem, ExitEndsTheProgram) {
-  for (const EveryProblem& c : Problems()) {
+  for (const EveryProblem& c : AllProblems()) {
     SCOPED_TRACE(c.name);
     Harness h;
     h.machine.keyboard.Type(SolveKeys(c) + "e");
