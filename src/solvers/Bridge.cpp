@@ -35,7 +35,7 @@ constexpr std::array<Place, 5> kEchoPlaces = {{{8, 34}, {17, 34}, {8, 17}, {17, 
 
 void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
-  EnterSourceUpTo(p, v.vsText, 5, 71, kBridgeMaxSourceVolts, v.vs);
+  EnterSourceUpToLimit(p, v.vsText, 5, 71, v.vs);
   p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;
@@ -89,10 +89,10 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
-    FastPrint(p.screen, std::string(80, ' '), 25, 1, 7);
+    FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, kBanner); });
+  ShowBanner(p, kBanner);
   AskSourceVoltage(p, v);
   AskResistances(p, v);
   SolveBridge(v, ScreenFormula(p));

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
+#include "problems/Limits.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
@@ -16,8 +18,11 @@ FormulaStep ScreenFormula(Program& p) {
   return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
 }
 
+void ShowBanner(Program& p, const std::string& banner) {
+  p.Step([&] { PrintAt(p.screen, 21, 3, kBlack, p.scheme.bannerColour, banner); });
+}
+
 void ClearEchoSlot(Screen& screen, int row, int col) {
-  constexpr int kEchoSlot = 7;  // four typed characters, the unit and two blanks
   PrintAt(screen, row, col, 7, 0, std::string(kEchoSlot, ' '));
 }
 
@@ -31,7 +36,7 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);
-  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(pageStart)); });
+  p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(pageStart)); });
   return KeyPrompt(p, help, dataEntry);
 }
 
@@ -42,25 +47,24 @@ Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
   });
   int code = 0;
   p.Step([&] { code = ReadKeyCode(p); });
-  if (code != 59) return dataEntry;
-  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
+  if (code != key::kF1) return dataEntry;
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, kMessageRow - 1, kCols); });
   return help;
 }
 
-void EnterSourceUpTo(Program& p, std::string& text, int row, int col, float maxVolts,
-                     float& value) {
+void EnterSourceUpToLimit(Program& p, std::string& text, int row, int col, float& value) {
   int width = Prefilled(kValueFieldWidth);
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, col, width, 15, 0, value); });
     width = kValueFieldWidth;
-  } while (value > maxVolts);
+  } while (value > kMaxSourceVolts);
 }
 
 void ReplaceHints(Program& p) {
   static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
   p.Step([&] {
-    PrintAt(p.screen, 24, 28, 4, 0, kDoubleLine);
-    PrintAt(p.screen, 25, 26, 7, 0, std::string(29, ' '));
+    PrintAt(p.screen, kHintRow, 28, 4, 0, kDoubleLine);
+    PrintAt(p.screen, kMessageRow, 26, 7, 0, Blanks(29));
   });
 }
 
@@ -77,7 +81,7 @@ void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) 
 Entry HandOver(Program& p, Problem problem, Entry mainMenuReturn, Entry resultMenu,
                int lastSavedRow) {
   p.Step([&] { p.problem = problem; });
-  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, 80); });
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, kCols); });
   p.Step([&] { p.TimerOn(); });
   p.Step([&] { p.mainMenuReturn = mainMenuReturn; });
   return resultMenu;

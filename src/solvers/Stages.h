@@ -31,11 +31,9 @@ constexpr int Prefilled(int width) {
   return -width;
 }
 
-// Asks for a source value in a value field at (row, col) until it is at most
-// `maxVolts`: the first time pre-filled with the previous entry, after a value above the limit
-// empty again.
-void EnterSourceUpTo(Program& program, std::string& text, int row, int col, float maxVolts,
-                     float& value);
+// Asks for a source value in a value field at (row, col) until it is at most kMaxSourceVolts:
+// the first time pre-filled with the previous entry, after a value above the limit empty again.
+void EnterSourceUpToLimit(Program& program, std::string& text, int row, int col, float& value);
 
 // The first step of data entry: a red double line over the help hint on row 24 and the
 // key prompt on row 25 wiped.
@@ -50,6 +48,14 @@ void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, 
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 
+// The cells a typed value's echo takes in a picture: four typed characters, the unit and two
+// blanks.
+inline constexpr int kEchoSlot = 7;
+
+// The formula banner on row 21 from column 3, black on the colour scheme's banner colour,
+// as one step.
+void ShowBanner(Program& program, const std::string& banner);
+
 // Gives a picture's value slot at (row, col) back its blank cells in the picture's colours
 // (7 on 0), so a repeat's shorter echo leaves nothing of the longer one before it.
 void ClearEchoSlot(Screen& screen, int row, int col);
@@ -62,6 +68,6 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
 // switches the timer on, sets the main menu the result menu's "M" returns to and returns the
 // result menu to enter.
 Entry HandOver(Program& program, Problem problem, Entry mainMenuReturn, Entry resultMenu,
-               int lastSavedRow = 25);
+               int lastSavedRow = kRows);
 
 }  // namespace orvex
