@@ -55,11 +55,7 @@ SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
     *values[i] = given[i + 1].value;
   }
   SolveTheveninNortonBare(*v);
-  std::vector<std::string> reasons;
-  for (const std::string& reason : v->failure) {
-    if (!reason.empty()) reasons.push_back(reason);
-  }
-  return {ReportTheveninNorton(*v), reasons,
+  return {ReportTheveninNorton(*v), Reasons(v->failure),
           [v](CurrentConvention convention) { return WorkTheveninNorton(*v, convention); },
           [v] { return TheveninNortonNetlist(*v); }};
 }

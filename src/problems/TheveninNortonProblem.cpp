@@ -21,10 +21,6 @@ std::string NameOf(TheveninResult result) {
   return kResultNames[static_cast<std::size_t>(result)];
 }
 
-std::string& FailureOf(TheveninNortonProblem& v, TheveninResult result) {
-  return v.failure[static_cast<std::size_t>(result)];
-}
-
 // The voltages of the source nodes over b: each source's value with the sign of its case.
 Real SourceNode1(const TheveninNortonProblem& v) {
   return V1PlusTowardsR1(v.polarity) ? Real(v.v1) : -Real(v.v1);
@@ -33,32 +29,33 @@ Real SourceNode2(const TheveninNortonProblem& v) {
   return V2PlusTowardsR2(v.polarity) ? Real(v.v2) : -Real(v.v2);
 }
 
-// Runs one line of the chain into `target`. When a quantity it needs was not computed in
-// this pass the line is not run and the failure names that quantity. A line that fails
-// notes `zeroReason` when its divisor is zero and an overflow otherwise. Returns whether
-// the line was computed.
-bool RunLine(TheveninNortonProblem& v, const FormulaStep& formula, TheveninResult result,
-             std::initializer_list<TheveninResult> needs, double divisor,
-             std::string_view zeroReason, const FormulaLine& line) {
-  std::string& failure = FailureOf(v, result);
-  failure.clear();
+// A result that could not be computed shows no number, whatever the reason.
+Failure NoValue(std::string reason) {
+  return {kNoValueWord, std::move(reason)};
+}
+
+// The failure of the first quantity in `needs` that was not computed in this pass, named.
+Failure Inherited(const TheveninNortonProblem& v, TheveninResult result,
+                  std::initializer_list<TheveninResult> needs) {
   for (TheveninResult need : needs) {
     if (!v.Computed(need)) {
-      failure = NameOf(result) + " needs " + NameOf(need) + ", which could not be computed";
-      return false;
+      return NoValue(NameOf(result) + " needs " + NameOf(need) + ", which could not be computed");
     }
   }
-  bool computed = false;
-  formula(v.Value(result), [&] {
-    const Real value = line();
-    computed = true;
-    return value;
-  });
-  if (!computed) {
-    failure = divisor == 0 ? std::string(zeroReason)
-                           : NameOf(result) + " is too large for single precision";
-  }
-  return computed;
+  return {};
+}
+
+// Runs one line of the chain into its result. When a quantity it needs was not computed in
+// this pass the line is not run and the failure names that quantity. A line that fails
+// notes `zeroReason` when its divisor is zero and an overflow otherwise.
+void RunLine(TheveninNortonProblem& v, const FormulaStep& formula, TheveninResult result,
+             std::initializer_list<TheveninResult> needs, double divisor,
+             std::string_view zeroReason, const FormulaLine& line) {
+  const Failure named =
+      NoValue(divisor == 0 ? std::string(zeroReason)
+                           : NameOf(result) + " is too large for single precision");
+  RunResult(formula, v.Value(result), v.FailureOf(result), Inherited(v, result, needs), named,
+            line);
 }
 
 // A current below this fraction of the largest branch current is what is left of a
@@ -116,14 +113,10 @@ float TheveninNortonProblem::Value(TheveninResult result) const {
 }
 
 void SolveBranchCurrents(TheveninNortonProblem& v, const FormulaStep& formula) {
-  for (std::string& failure : v.failure) failure.clear();
+  v.failure.fill({});
   // The node equation of a, solved for each branch current over the common divisor D.
-  bool dComputed = false;
-  formula(v.d, [&] {
-    const Real d = Real(v.r1) * v.r2 + Real(v.r2) * v.r3 + Real(v.r3) * v.r1;
-    dComputed = true;
-    return d;
-  });
+  const bool dComputed = RunFormula(
+      formula, v.d, [&] { return Real(v.r1) * v.r2 + Real(v.r2) * v.r3 + Real(v.r3) * v.r1; });
   const double r1 = v.r1, r2 = v.r2;
   const Real s1 = SourceNode1(v), s2 = SourceNode2(v);
   if (dComputed) {
@@ -136,7 +129,7 @@ void SolveBranchCurrents(TheveninNortonProblem& v, const FormulaStep& formula) {
     SnapNoiseToZero(v);
   } else {
     for (R current : {R::kI1, R::kI2, R::kI3}) {
-      FailureOf(v, current) = "R1∙R2 + R2∙R3 + R3∙R1 is too large for single precision";
+      v.FailureOf(current) = NoValue("R1∙R2 + R2∙R3 + R3∙R1 is too large for single precision");
     }
   }
 
@@ -181,7 +174,8 @@ ProblemReport ReportTheveninNorton(const TheveninNortonProblem& v) {
                    {"V2", v.v2, Quantity::kVoltage, ""}};
   auto result = [&](const char* label, TheveninResult r, Quantity quantity, bool magnitude) {
     const double value = v.Value(r);
-    report.results.push_back({label, magnitude ? std::fabs(value) : value, quantity, v.Failure(r)});
+    report.results.push_back(
+        {label, magnitude ? std::fabs(value) : value, quantity, v.FailureOf(r).marker});
   };
   result("I1", R::kI1, Quantity::kCurrent, true);
   result("I2", R::kI2, Quantity::kCurrent, true);

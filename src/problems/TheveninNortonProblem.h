@@ -70,15 +70,17 @@ struct TheveninNortonProblem {
   float vab = 0;                 // load voltage of the Thevenin panel
   float ir3 = 0;                 // load current of the Norton panel
 
-  // Why each result could not be computed in the last pass, in words; empty when it was.
-  std::array<std::string, kTheveninResults> failure;
+  // Why each result could not be computed in the last pass: the marker its slot shows
+  // instead of a number and the reason in words; both empty when it was computed.
+  std::array<Failure, kTheveninResults> failure;
 
   float& Value(TheveninResult result);
   float Value(TheveninResult result) const;
-  const std::string& Failure(TheveninResult result) const {
+  Failure& FailureOf(TheveninResult result) { return failure[static_cast<std::size_t>(result)]; }
+  const Failure& FailureOf(TheveninResult result) const {
     return failure[static_cast<std::size_t>(result)];
   }
-  bool Computed(TheveninResult result) const { return Failure(result).empty(); }
+  bool Computed(TheveninResult result) const { return !FailureOf(result).Failed(); }
 };
 
 // The branch currents, then Vth and Rth, as the screen computes them before the choice of

@@ -49,7 +49,7 @@ void Formula(Writer& w, const TheveninNortonProblem& v, R result, const std::str
   if (v.Computed(result)) {
     w.Text("    = " + shown + (note.empty() ? "" : "   " + note));
   } else {
-    w.Text("    not computed: " + v.Failure(result));
+    w.Text("    not computed: " + v.FailureOf(result).reason);
   }
 }
 

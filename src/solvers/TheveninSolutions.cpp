@@ -33,7 +33,7 @@ void ShowCurrentResult(Program& p, const TheveninNortonProblem& v, R result, int
     if (v.Computed(result)) {
       ShowCurrentInSlot(p.screen, row, col, fg, kCurrentTextWidth, std::fabs(v.Value(result)));
     } else {
-      ShowMarker(p.screen, row, col, fg, 0, kCurrentTextWidth, kNoValueMarker);
+      ShowMarker(p.screen, row, col, fg, 0, kCurrentTextWidth, v.FailureOf(result).marker);
     }
   });
 }
@@ -43,7 +43,7 @@ void ShowVoltageResult(Program& p, const TheveninNortonProblem& v, R result, int
     if (v.Computed(result)) {
       ShowVoltageLeft(p.screen, row, col, 12, 0, std::fabs(v.Value(result)));
     } else {
-      ShowMarker(p.screen, row, col, 12, 0, kVoltageLeftTextWidth, kNoValueMarker);
+      ShowMarker(p.screen, row, col, 12, 0, kVoltageLeftTextWidth, v.FailureOf(result).marker);
     }
   });
 }
@@ -53,7 +53,7 @@ void ShowResistanceResult(Program& p, const TheveninNortonProblem& v, int row, i
     if (v.Computed(R::kRth)) {
       ShowResistance(p.screen, row, col, 12, 0, v.rth);
     } else {
-      ShowMarker(p.screen, row, col, 12, 0, kResistanceTextWidth, kNoValueMarker);
+      ShowMarker(p.screen, row, col, 12, 0, kResistanceTextWidth, v.FailureOf(R::kRth).marker);
     }
   });
 }

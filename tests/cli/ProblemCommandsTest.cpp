@@ -53,6 +53,14 @@ TEST(ProblemCommands, CommandLinesGiveTheirOutputErrorsAndStatus) {
        3,
        "R12 = open\nR13 = 1.000kΩ\nR23 = 2.000kΩ\n",
        "orvex wye-delta: a zero arm R3 makes R12 an open circuit\n"},
+      // The marker its slot shows in place of each result, the reasons in words on err.
+      {{"thevenin", "1", "100", "-100", "50", "10", "5"},
+       3,
+       "I1 = 25mA\nI2 = 125mA\nI3 = 150mA\nVth = ---\nRth = ---\nVab = ---\nIn = 150mA\nRn = ---\n"
+       "IR3 = ---\n",
+       "orvex thevenin: R1 + R2 = 0: R1 and R2 short each other\n"
+       "orvex thevenin: Vab needs Vth, which could not be computed\n"
+       "orvex thevenin: IR3 needs Rth, which could not be computed\n"},
       // Each reason once, though the results that follow from a failed one fail too.
       {{"bridge", "12", "1k", "2k", "0.0", "0.0", "1"},
        3,

@@ -31,7 +31,7 @@ TEST(TheveninNortonBare, AgreesWithTheEngineInEveryCase) {
     SCOPED_TRACE(c);
     TheveninNortonProblem v = Given(static_cast<Polarity>(c), 1000, 2200, 470, 10, 5);
     SolveTheveninNortonBare(v);
-    for (const std::string& failure : v.failure) EXPECT_EQ(failure, "");
+    for (const Failure& failure : v.failure) EXPECT_FALSE(failure.Failed()) << failure.reason;
     const circuit::Netlist n = TheveninNortonNetlist(v);
     const circuit::Solution s = circuit::SolveNetlist(n);
     const double va = circuit::NodeVoltage(n, s, "a");
@@ -49,8 +49,9 @@ TEST(TheveninNortonBare, AgreesWithTheEngineInEveryCase) {
   }
 }
 
-// A zero divisor marks the quantity and everything computed from it, with the reason; the
-// numbers of an earlier pass stay in the values but are never reported as results.
+// A zero divisor marks the quantity and everything computed from it with the marker its slot
+// shows and the reason; the numbers of an earlier pass stay in the values but are never
+// reported as results.
 TEST(TheveninNortonBare, FailedLinesAreMarkedWithTheirReasons) {
   struct Case {
     float r1, r2, r3;
@@ -87,14 +88,17 @@ TEST(TheveninNortonBare, FailedLinesAreMarkedWithTheirReasons) {
     for (std::size_t i = 0; i < kTheveninResults; ++i) {
       const bool expectFailed =
           std::find(c.failed.begin(), c.failed.end(), static_cast<R>(i)) != c.failed.end();
-      EXPECT_EQ(!v.failure[i].empty(), expectFailed) << i << ": " << v.failure[i];
+      EXPECT_EQ(v.failure[i].Failed(), expectFailed) << i << ": " << v.failure[i].reason;
+      EXPECT_EQ(v.failure[i].marker, expectFailed ? kNoValueWord : "") << i;
+      EXPECT_EQ(v.failure[i].reason.empty(), !expectFailed) << i;
     }
-    EXPECT_EQ(v.Failure(c.failed.front()), c.reasonOfFirst);
+    EXPECT_EQ(v.FailureOf(c.failed.front()).reason, c.reasonOfFirst);
     const ProblemReport report = ReportTheveninNorton(v);
     const std::array<R, 9> reported = {R::kI1,  R::kI2, R::kI3,  R::kVth, R::kRth,
                                        R::kVab, R::kIn, R::kRth, R::kIR3};
     for (std::size_t i = 0; i < reported.size(); ++i) {
-      EXPECT_EQ(report.results[i].failure, v.Failure(reported[i])) << report.results[i].label;
+      EXPECT_EQ(report.results[i].failure, v.FailureOf(reported[i]).marker)
+          << report.results[i].label;
     }
   }
 }
@@ -105,7 +109,7 @@ TEST(TheveninNortonBare, ARepeatForgetsEarlierFailures) {
   SolveTheveninNortonBare(v);
   v.r1 = v.r2 = 1000;
   SolveTheveninNortonBare(v);
-  for (const std::string& failure : v.failure) EXPECT_EQ(failure, "");
+  for (const Failure& failure : v.failure) EXPECT_FALSE(failure.Failed()) << failure.reason;
   EXPECT_NEAR(v.i3, (10.0 * 1000 - 5.0 * 1000) / (1e6 + 2e5), 1e-9);
 }
 

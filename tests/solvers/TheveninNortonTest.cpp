@@ -545,7 +545,8 @@ TEST(TheveninNorton, NortonPanelWithoutNortonEquivalentShowsMarkers) {
   ErrorLineCounter errors(h.program.screen);
   EXPECT_FALSE(h.Run());
   EXPECT_EQ(errors.count, 3 + 1);  // In (V2÷R2) as well; IR3 is not tried without In
-  EXPECT_EQ(Values(h).Failure(TheveninResult::kIR3), "IR3 needs In, which could not be computed");
+  EXPECT_EQ(Values(h).FailureOf(TheveninResult::kIR3).reason,
+            "IR3 needs In, which could not be computed");
   ExpectText(h, 19, 5, "---     ", 12);
   ExpectText(h, 19, 32, "---     ", 12);
   ExpectText(h, 18, 18, "   0.000Ω", 12);
