@@ -203,22 +203,25 @@ void AddWyeToDelta(WorkedSolution& w, const ConversionProblem& v) {
   AddTerminalChecks(w, v, WyeToDeltaNetlist, WyeToDeltaResultNetlist, "wye", "delta");
 }
 
-}  // namespace
-
-WorkedSolution WorkDeltaToWye(const ConversionProblem& v, CurrentConvention convention) {
-  WorkedSolution w{.title = "Delta to Wye", .lines = {}};
-  AddGivens(w, v, kDeltaLabels, convention);
-  AddDeltaToWye(w, v);
+// The givens under their labels, then the conversion's own lines, fitted to the page.
+WorkedSolution Worked(const char* title, const Labels& labels,
+                      void (*addConversion)(WorkedSolution&, const ConversionProblem&),
+                      const ConversionProblem& v, CurrentConvention convention) {
+  WorkedSolution w{.title = title, .lines = {}};
+  AddGivens(w, v, labels, convention);
+  addConversion(w, v);
   FitToPage(w);
   return w;
 }
 
+}  // namespace
+
+WorkedSolution WorkDeltaToWye(const ConversionProblem& v, CurrentConvention convention) {
+  return Worked("Delta to Wye", kDeltaLabels, AddDeltaToWye, v, convention);
+}
+
 WorkedSolution WorkWyeToDelta(const ConversionProblem& v, CurrentConvention convention) {
-  WorkedSolution w{.title = "Wye to Delta", .lines = {}};
-  AddGivens(w, v, kWyeLabels, convention);
-  AddWyeToDelta(w, v);
-  FitToPage(w);
-  return w;
+  return Worked("Wye to Delta", kWyeLabels, AddWyeToDelta, v, convention);
 }
 
 }  // namespace orvex
