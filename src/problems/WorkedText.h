@@ -1,7 +1,7 @@
 #pragma once
-// Pieces of worked solutions: headings, lines and checks with their residuals, and the checks of a
-// network's operating point (Kirchhoff's current law at each node, power balance) as the
-// engine computes them in double precision.
+// Pieces of worked solutions: headings, lines and checks with their residuals, lines fitted
+// to the page, and the checks of a network's operating point (Kirchhoff's current law at
+// each node, power balance) as the engine computes them in double precision.
 
 #include <string>
 #include <string_view>
