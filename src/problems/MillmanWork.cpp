@@ -94,7 +94,7 @@ void AddBranchCurrents(WorkedSolution& w, const MillmanProblem& m, CurrentConven
         Line("    " + Direction(current, convention) + " in branch " + Index(i) +
              (i == 1 ? "; the screen shows IR2 = " + WorkedQuantity(std::fabs(m.ir2), "A") : "")));
   }
-  w.lines.push_back(Check("I1 + I2 + I3 = " + WorkedQuantity(sum, "A") + " (all leave x: sum 0)",
+  w.lines.push_back(Check("I1 + I2 + I3 = " + ResidualText(sum, "A") + " (all leave x: sum 0)",
                           std::fabs(sum) <= 1e-6 * gross));
 }
 
