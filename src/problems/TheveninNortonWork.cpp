@@ -239,7 +239,9 @@ void MaximumPower(Writer& w, const TheveninNortonProblem& v) {
   }
   const double pmax = static_cast<double>(v.vth) * v.vth / (4.0 * v.rth);
   w.Text("R3 = Rth = " + Ohms(v.rth) + " takes the most power:");
-  w.Text("Pmax = Vth²÷(4∙Rth) = " + P(v.vth) + "²÷(4∙" + P(v.rth) + ") = " + Watts(pmax));
+  // A negative Vth is squared in brackets: -8.3333² would read as minus the square.
+  const std::string vth = v.vth < 0 ? "(" + P(v.vth) + ")" : P(v.vth);
+  w.Text("Pmax = Vth²÷(4∙Rth) = " + vth + "²÷(4∙" + P(v.rth) + ") = " + Watts(pmax));
 }
 
 }  // namespace
