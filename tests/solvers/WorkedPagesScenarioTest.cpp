@@ -523,12 +523,12 @@ std::vector<double> TheveninEngine(int polarityCase, double r1, double r2, doubl
           eq.vth * eq.vth / (4 * eq.rth)};
 }
 
-const std::vector<ShownValue> kBranchCurrentSlots = {{7, 10, 8}, {7, 28, 8}, {10, 24, 8}};
-
-std::vector<ShownValue> With(std::vector<ShownValue> slots, std::vector<ShownValue> more) {
-  slots.insert(slots.end(), more.begin(), more.end());
-  return slots;
-}
+// The slots of the three branch currents and of the panel's results: Vth, Rth and Vab, or
+// In, Rn and IR3.
+const std::vector<ShownValue> kTheveninSlots = {{7, 10, 8}, {7, 28, 8},  {10, 24, 8},
+                                                {18, 6, 9}, {17, 15, 9}, {19, 33, 8}};
+const std::vector<ShownValue> kNortonSlots = {{7, 10, 8}, {7, 28, 8},  {10, 24, 8},
+                                              {19, 5, 8}, {18, 18, 9}, {19, 32, 8}};
 
 const std::vector<MenuKey> kTheveninMenuKeys = {{"r", Entry::kTheveninRepeat},
                                                 {"N", Entry::kNortonPanel},
@@ -541,7 +541,7 @@ TEST(WorkedPagesScenario, TheveninEquivalent) {
       "11" + Entries({"1k", "2k", "3k", "10", "5"}) + "t",
       Problem::kTheveninNorton,
       "W",
-      With(kBranchCurrentSlots, {{18, 6, 9}, {17, 15, 9}, {19, 33, 8}}),
+      kTheveninSlots,
       TheveninEngine(1, 1e3, 2e3, 3e3, 10, 5),
       {"Arrows: electron flow (- to +)", "(electrons a → V1)", "(electrons V2 → a)",
        "(electrons b → a)", "(+ mark towards a)", "(into a: arrow up)"},
@@ -562,7 +562,7 @@ TEST(WorkedPagesScenario, NortonEquivalentInConventionalCurrent) {
       "C13" + Entries({"1k", "2k", "3k", "10", "5"}) + "n",
       Problem::kTheveninNorton,
       kF2,
-      With(kBranchCurrentSlots, {{19, 5, 8}, {18, 18, 9}, {19, 32, 8}}),
+      kNortonSlots,
       TheveninEngine(3, 1e3, 2e3, 3e3, 10, 5),
       {"Arrows: conventional current (+ to -)", "(current a → V1)", "(current V2 → a)",
        "(current b → a)", "(a below b: + mark towards b)", "(out of a: arrow down)"},
@@ -585,7 +585,7 @@ TEST(WorkedPagesScenario, BothEquivalentsComeFromTheValuesOnTheScreen) {
           Entries({"1k", "2k", "3k", "10", "5"}) + "T",
       Problem::kTheveninNorton,
       "w",
-      With(kBranchCurrentSlots, {{18, 6, 9}, {17, 15, 9}, {19, 33, 8}}),
+      kTheveninSlots,
       TheveninEngine(4, 1e3, 2e3, 3e3, 10, 5),
       {},
       {},
