@@ -3,7 +3,6 @@
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -14,7 +13,6 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,108 +28,6 @@ namespace {
 
 constexpr double kEscapeDelay = 0.025;  // an Esc with nothing after it for this long is Esc
 
-// What the signal handlers need to give the terminal back: it has to be ready before any
-// signal can come, and async-signal-safe to use (plain bytes and a termios record).
-struct SavedTerminal {
-  termios modes{};
-  char restore[512] = {};
-  std::size_t restoreLength = 0;
-  int wakeRead = -1;
-  int wakeWrite = -1;
-  volatile sig_atomic_t active = 0;
-};
-SavedTerminal gSaved;
-
-// Signals that end the program: the terminal is given back, then the signal takes its
-// ordinary course (termination, or a core dump for a crash).
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                  SIGABRT, SIGBUS, SIGFPE, SIGILL};
-// The dispositions found at the start are put back at the end: those of the ending signals,
-// of SIGWINCH, and of SIGTSTP (for which ncurses installs a handler of its own).
-struct sigaction gPreviousEnding[std::size(kEndingSignals)];
-struct sigaction gPreviousResize;
-struct sigaction gPreviousSuspend;
-
-void WriteAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
-void RestoreForSignal() {
-  if (!gSaved.active) return;
-  gSaved.active = 0;
-  WriteAll(gSaved.restore, gSaved.restoreLength);
-  tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.modes);
-}
-
-void OnEndingSignal(int signal) {
-  RestoreForSignal();
-  // The handler was reset to the default on entry; the signal is blocked until we return.
-  raise(signal);
-}
-
-void OnResize(int) {
-  int savedErrno = errno;
-  char byte = 'w';
-  if (write(gSaved.wakeWrite, &byte, 1) < 0) {
-    // The pipe is full: a wake-up is already pending.
-  }
-  errno = savedErrno;
-}
-
-void SaveDispositions() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &gPreviousEnding[i]);
-  }
-  sigaction(SIGWINCH, nullptr, &gPreviousResize);
-  sigaction(SIGTSTP, nullptr, &gPreviousSuspend);
-}
-
-void RestoreDispositions() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &gPreviousEnding[i], nullptr);
-  }
-  sigaction(SIGWINCH, &gPreviousResize, nullptr);
-  sigaction(SIGTSTP, &gPreviousSuspend, nullptr);
-}
-
-void InstallHandlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = OnEndingSignal;
-  action.sa_flags = SA_RESETHAND;
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    // A signal ignored when we started (nohup, a background job) stays ignored.
-    if (gPreviousEnding[i].sa_handler == SIG_IGN) continue;
-    sigaction(kEndingSignals[i], &action, nullptr);
-  }
-  action.sa_handler = OnResize;
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, nullptr);
-}
-
-void OpenWakePipe() {
-  int fds[2];
-  if (pipe(fds) != 0) throw TerminalError("cannot create a pipe");
-  for (int fd : fds) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  gSaved.wakeRead = fds[0];
-  gSaved.wakeWrite = fds[1];
-}
-
-void CloseWakePipe() {
-  close(gSaved.wakeRead);
-  close(gSaved.wakeWrite);
-  gSaved.wakeRead = gSaved.wakeWrite = -1;
-}
-
 // ncursesw needs a UTF-8 character type to show the code page's glyphs. Only the character
 // type is taken from the environment: number formats must stay those of the C locale.
 void UseUtf8Characters() {
@@ -142,18 +38,20 @@ void UseUtf8Characters() {
 }
 
 // Keys arrive byte by byte, untranslated: no signals from Ctrl+C or Ctrl+Z, no flow control,
-// Enter stays 13.
+// Enter stays 13. The modes of this terminal were read once already, so reading and setting
+// them again fails only when the terminal has gone, which the first read of keys reports
+// (end of input ends the program); the results are not looked at.
 void MakeRaw() {
   raw();
   noecho();
   nonl();
   termios modes{};
-  tcgetattr(STDIN_FILENO, &modes);
+  (void)tcgetattr(STDIN_FILENO, &modes);
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
   modes.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | IEXTEN);
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  (void)tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   def_prog_mode();
 }
 
@@ -196,11 +94,8 @@ CursorStyles FindCursorStyles() {
 }
 
 // The bytes that give the terminal back from a signal handler, where ncurses cannot run.
-void PrepareRestore(const std::string& ownCursorStyle) {
-  std::string bytes =
-      Capability("sgr0") + ownCursorStyle + Capability("cnorm") + Capability("rmcup");
-  gSaved.restoreLength = std::min(bytes.size(), sizeof gSaved.restore);
-  std::memcpy(gSaved.restore, bytes.data(), gSaved.restoreLength);
+std::string RestoreBytes(const std::string& ownCursorStyle) {
+  return Capability("sgr0") + ownCursorStyle + Capability("cnorm") + Capability("rmcup");
 }
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) as curses colours.
@@ -220,27 +115,20 @@ attr_t Attributes(const CellStyle& style) {
 }  // namespace
 
 Terminal::Terminal(Clock& clock) : clock_(clock) {
-  if (gSaved.active) throw TerminalError("the terminal is already in use");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalError("ORVEX needs a terminal");
   }
-  OpenWakePipe();
   UseUtf8Characters();
-  tcgetattr(STDIN_FILENO, &gSaved.modes);
-  cc_t interrupt = gSaved.modes.c_cc[VINTR];
+  if (tcgetattr(STDIN_FILENO, &startModes_) != 0) throw TerminalError("ORVEX needs a terminal");
+  cc_t interrupt = startModes_.c_cc[VINTR];
   // A control character other than Esc (which begins the keys' sequences); the interrupt
   // set to Delete would take Backspace, so it is left to Ctrl+C.
   if (interrupt != _POSIX_VDISABLE && interrupt < 0x20 && interrupt != 0x1b) {
     interruptKey_ = static_cast<char>(interrupt);
   }
-  SaveDispositions();
-  if (auto refusal = TerminalRefusal(DescribeTerminal())) {
-    CloseWakePipe();
-    throw TerminalError(*refusal);
-  }
+  if (auto refusal = TerminalRefusal(DescribeTerminal())) throw TerminalError(*refusal);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    CloseWakePipe();
     throw TerminalError(TerminalRefusal(TerminalTraits{.type = "?"}).value());
   }
   set_term(screen_);
@@ -251,28 +139,26 @@ Terminal::Terminal(Clock& clock) : clock_(clock) {
   cursorStyles_[0] = styles.own;
   cursorStyles_[1] = styles.underline;
   cursorStyles_[2] = styles.block;
-  PrepareRestore(styles.own);
-  gSaved.active = 1;
-  InstallHandlers();
+  guard_.Arm(RestoreBytes(styles.own), startModes_);
   CheckSize();
   if (tooSmall_) {
     // Ask the terminal to make itself large enough; many terminals do.
     char request[32];
     int length = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", std::max(LINES, kRows),
                                std::max(COLS, kCols));
-    WriteAll(request, static_cast<std::size_t>(length));
+    WriteToTerminal(request, static_cast<std::size_t>(length));
   }
 }
 
+// The terminal is given back as well as it can be: a failure on the way out (the terminal
+// has gone) leaves nobody to tell, so the results of these calls are not looked at.
 Terminal::~Terminal() {
-  endwin();
-  std::fflush(stdout);
+  (void)endwin();
+  (void)std::fflush(stdout);
   if (cursorStyle_ > 0) SendCursorStyle(0);
   delscreen(screen_);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &gSaved.modes);
-  gSaved.active = 0;
-  RestoreDispositions();
-  CloseWakePipe();
+  (void)tcsetattr(STDIN_FILENO, TCSADRAIN, &startModes_);
+  guard_.Disarm();
 }
 
 void Terminal::SetUpColours() {
@@ -323,7 +209,7 @@ void Terminal::ShowCursor(const CursorState& cursor) {
 
 void Terminal::SendCursorStyle(int style) {
   if (style == cursorStyle_ || cursorStyles_[style].empty()) return;
-  WriteAll(cursorStyles_[style].data(), cursorStyles_[style].size());
+  WriteToTerminal(cursorStyles_[style].data(), cursorStyles_[style].size());
   cursorStyle_ = style;
 }
 
@@ -365,10 +251,7 @@ void Terminal::CheckSize() {
 }
 
 void Terminal::TakeSignals() {
-  char bytes[64];
-  bool resized = false;
-  while (read(gSaved.wakeRead, bytes, sizeof bytes) > 0) resized = true;
-  if (resized) CheckSize();
+  if (guard_.TakeWake()) CheckSize();
 }
 
 void Terminal::Present(const CellArray& cells, const CursorState& cursor) {
@@ -440,7 +323,7 @@ void Terminal::WaitForInput(double deadline) {
     timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
     limit = &timeout;
   }
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {guard_.WakeDescriptor(), POLLIN, 0}};
   // An error here is EINTR (a signal) or a lack of memory; either way the caller looks at
   // the keys and the clock again.
   (void)ppoll(sources, 2, limit, nullptr);

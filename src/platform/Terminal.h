@@ -1,21 +1,17 @@
 #pragma once
 // The real terminal: shows the screen cells through ncursesw and reads the keys itself.
 
-#include <stdexcept>
 #include <string>
 
 #include "core/Platform.h"
 #include "platform/KeyDecoder.h"
+#include "platform/SignalGuard.h"
+#include "platform/TerminalCheck.h"
 #include "platform/TypeAhead.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace orvex {
-
-// The terminal could not be taken over (no terminal, unknown terminal type).
-struct TerminalError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 class Terminal : public Display, public Keyboard {
  public:
@@ -50,7 +46,9 @@ class Terminal : public Display, public Keyboard {
   void ShowSizeMessage();
   void SendCursorStyle(int style);
 
+  SignalGuard guard_;  // first made, last undone: it outlives everything it must restore
   Clock& clock_;
+  termios startModes_{};  // the terminal modes found at the start, put back at the end
   screen* screen_ = nullptr;
   KeyDecoder decoder_;
   TypeAhead typeAhead_;        // keys decoded, not yet taken

@@ -1,0 +1,42 @@
+#pragma once
+// Gives the terminal back on every way out a signal can take. The handlers run where nothing
+// but async-signal-safe calls may be made, so everything they need (the terminal modes to
+// put back and the bytes that leave the full-screen mode) is prepared before they are armed.
+// A resize only wakes the program through a pipe; the program redraws at its next look.
+//
+// Only one guard can be armed at a time: signal dispositions belong to the whole process.
+
+#include <termios.h>
+
+#include <cstddef>
+#include <string>
+
+namespace orvex {
+
+class SignalGuard {
+ public:
+  // Saves the current dispositions of every signal the guard will handle and opens the wake
+  // pipe. Throws TerminalError when another guard exists or the pipe cannot be made.
+  SignalGuard();
+  // Disarms the guard, puts the saved dispositions back and closes the pipe.
+  ~SignalGuard();
+  SignalGuard(const SignalGuard&) = delete;
+  SignalGuard& operator=(const SignalGuard&) = delete;
+
+  // Installs the handlers. `restoreBytes` leave the full-screen mode; `modes` are the
+  // terminal modes to put back.
+  void Arm(const std::string& restoreBytes, const termios& modes);
+  // The handlers stay installed but do nothing: the program gives the terminal back itself.
+  void Disarm();
+
+  // The descriptor that becomes readable when a signal asks for a redraw.
+  int WakeDescriptor() const;
+  // Empties the wake pipe; true when a signal had written to it since the last call.
+  bool TakeWake();
+};
+
+// Writes all of `bytes` to standard output, retrying after interruptions; gives up silently
+// when the terminal has gone (there is nobody left to tell). Async-signal-safe.
+void WriteToTerminal(const char* bytes, std::size_t length);
+
+}  // namespace orvex
