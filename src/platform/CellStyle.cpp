@@ -13,6 +13,13 @@ int DarkForm(int colour) {
   return colour % kDarkGrey;
 }
 
+// The terminal's number of a palette colour: the palette counts blue, green, cyan, red, ...
+// where terminals count red, green, yellow, blue, ...
+int TerminalColour(int colour) {
+  constexpr int kTerminalNumber[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kTerminalNumber[DarkForm(colour)] + (IsBright(colour) ? 8 : 0);
+}
+
 }  // namespace
 
 CellStyle MonochromeStyle(int attribute) {
@@ -34,7 +41,8 @@ CellStyle ColourStyle(int attribute, int colourCount) {
     style.bold = IsBright(foreground);
     foreground = DarkForm(foreground);
   }
-  style.pair = static_cast<short>(foreground + colourCount * BackgroundOf(attribute));
+  style.foreground = TerminalColour(foreground);
+  style.background = TerminalColour(BackgroundOf(attribute));
   style.blink = Blinks(attribute);
   return style;
 }

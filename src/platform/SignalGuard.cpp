@@ -16,10 +16,20 @@ namespace {
 
 // What the handlers need to give the terminal back: ready before any handler is installed,
 // and usable from a handler (plain bytes and a termios record).
+struct Bytes {
+  char bytes[512] = {};
+  std::size_t length = 0;
+  void Set(const std::string& text) {
+    length = std::min(text.size(), sizeof bytes);
+    std::memcpy(bytes, text.data(), length);
+  }
+};
+
 struct SavedTerminal {
   termios modes{};
-  char restore[512] = {};
-  std::size_t restoreLength = 0;
+  termios programModes{};
+  Bytes restore;
+  Bytes resume;
   int wakeRead = -1;
   int wakeWrite = -1;
   bool exists = false;  // a guard has been made and not yet destroyed
@@ -32,7 +42,7 @@ SavedTerminal gSaved;
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                   SIGABRT, SIGBUS, SIGFPE, SIGILL};
 // The dispositions found at the start are put back at the end: those of the ending signals,
-// of SIGWINCH, and of SIGTSTP (for which ncurses installs a handler of its own).
+// of SIGWINCH and of SIGTSTP.
 struct sigaction gPreviousEnding[std::size(kEndingSignals)];
 struct sigaction gPreviousResize;
 struct sigaction gPreviousSuspend;
@@ -43,12 +53,57 @@ void SetDisposition(int signal, const struct sigaction* action, struct sigaction
   (void)sigaction(signal, action, previous);
 }
 
+// Nothing can be done from a handler when the modes cannot be set (the terminal has gone):
+// the results of tcsetattr are not looked at.
+void GiveBack() {
+  WriteToTerminal(gSaved.restore.bytes, gSaved.restore.length);
+  (void)tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.modes);
+}
+
 void RestoreForSignal() {
   if (!gSaved.armed) return;
   gSaved.armed = 0;
-  WriteToTerminal(gSaved.restore, gSaved.restoreLength);
-  // Nothing can be done from a handler when the modes cannot be set (the terminal has gone).
-  (void)tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.modes);
+  GiveBack();
+}
+
+void Wake() {
+  char byte = 'w';
+  if (write(gSaved.wakeWrite, &byte, 1) < 0) {
+    // The pipe is full: a wake-up is already pending.
+  }
+}
+
+void OnSuspend(int);
+
+// SIGTSTP with this handler, or with the default action (which stops the program).
+void SetSuspendHandler(void (*handler)(int)) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  (void)sigaction(SIGTSTP, &action, nullptr);  // valid signal and handler: cannot fail
+}
+
+// The terminal is given back, the program stops as SIGTSTP would stop it, and when it is
+// continued the terminal is taken over again and the program woken to draw the screen anew.
+void OnSuspend(int) {
+  int savedErrno = errno;
+  if (gSaved.armed) GiveBack();
+  SetSuspendHandler(SIG_DFL);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  // The signal is blocked while its handler runs: let the one raised here through at once.
+  (void)sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // a valid set: cannot fail
+  (void)raise(SIGTSTP);                               // a valid signal: cannot fail
+  // Continued.
+  SetSuspendHandler(OnSuspend);
+  if (gSaved.armed) {
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.programModes);
+    WriteToTerminal(gSaved.resume.bytes, gSaved.resume.length);
+    Wake();
+  }
+  errno = savedErrno;
 }
 
 void OnEndingSignal(int signal) {
@@ -61,10 +116,7 @@ void OnEndingSignal(int signal) {
 
 void OnResize(int) {
   int savedErrno = errno;
-  char byte = 'w';
-  if (write(gSaved.wakeWrite, &byte, 1) < 0) {
-    // The pipe is full: a wake-up is already pending.
-  }
+  Wake();
   errno = savedErrno;
 }
 
@@ -97,6 +149,8 @@ void InstallHandlers() {
   action.sa_handler = OnResize;
   action.sa_flags = SA_RESTART;
   SetDisposition(SIGWINCH, &action, nullptr);
+  // Job control ignored at the start (a shell without it) stays ignored.
+  if (gPreviousSuspend.sa_handler != SIG_IGN) SetSuspendHandler(OnSuspend);
 }
 
 // Both ends of the wake pipe never block (a handler must not wait on a full pipe) and are
@@ -152,10 +206,11 @@ SignalGuard::~SignalGuard() {
   gSaved.exists = false;
 }
 
-void SignalGuard::Arm(const std::string& restoreBytes, const termios& modes) {
-  gSaved.modes = modes;
-  gSaved.restoreLength = std::min(restoreBytes.size(), sizeof gSaved.restore);
-  std::memcpy(gSaved.restore, restoreBytes.data(), gSaved.restoreLength);
+void SignalGuard::Arm(const Takeover& takeover) {
+  gSaved.modes = takeover.restoreModes;
+  gSaved.programModes = takeover.programModes;
+  gSaved.restore.Set(takeover.restoreBytes);
+  gSaved.resume.Set(takeover.resumeBytes);
   gSaved.armed = 1;
   InstallHandlers();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Gives the terminal back on every way out a signal can take. The handlers run where nothing
-// but async-signal-safe calls may be made, so everything they need (the terminal modes to
-// put back and the bytes that leave the full-screen mode) is prepared before they are armed.
-// A resize only wakes the program through a pipe; the program redraws at its next look.
+// Gives the terminal back on every way out a signal can take, and while the program is
+// suspended (SIGTSTP): it takes the terminal over again when the program continues. The
+// handlers run where nothing but async-signal-safe calls may be made, so everything they need
+// (the terminal modes and the bytes that leave and enter the full-screen mode) is prepared
+// before they are armed. A resize or a continue only wakes the program through a pipe; the
+// program redraws at its next look.
 //
 // Only one guard can be armed at a time: signal dispositions belong to the whole process.
 
@@ -23,9 +25,16 @@ class SignalGuard {
   SignalGuard(const SignalGuard&) = delete;
   SignalGuard& operator=(const SignalGuard&) = delete;
 
-  // Installs the handlers. `restoreBytes` leave the full-screen mode; `modes` are the
-  // terminal modes to put back.
-  void Arm(const std::string& restoreBytes, const termios& modes);
+  // What the handlers use: the bytes and modes that give the terminal back, and those that
+  // take it over again after a suspension.
+  struct Takeover {
+    std::string restoreBytes;
+    termios restoreModes{};
+    std::string resumeBytes;
+    termios programModes{};
+  };
+  // Installs the handlers.
+  void Arm(const Takeover& takeover);
   // The handlers stay installed but do nothing: the program gives the terminal back itself.
   void Disarm();
 

@@ -1,0 +1,219 @@
+#include "platform/ScreenWriter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Colours.h"
+#include "core/Cp437.h"
+#include "core/Utf8.h"
+
+namespace orvex {
+namespace {
+
+std::string Csi(const std::string& parameters, char final) {
+  return "\x1b[" + parameters + final;
+}
+
+// The SGR parameter of a foreground colour: 30-37, or 90-97 for the bright ones.
+std::string ForegroundParameter(int colour) {
+  return std::to_string(colour < kDarkGrey ? 30 + colour : 90 + colour - kDarkGrey);
+}
+
+// True when going from `from` to `to` turns something off: the style is then set from a reset.
+bool TurnsOff(const CellStyle& from, const CellStyle& to) {
+  return (from.bold && !to.bold) || (from.blink && !to.blink) || (from.reverse && !to.reverse) ||
+         (from.underline && !to.underline) || (from.foreground >= 0 && to.foreground < 0) ||
+         (from.background >= 0 && to.background < 0);
+}
+
+// One SGR that takes the terminal from `from` (unknown when empty) to `to`, naming only what
+// changes.
+std::string AnsiStyleChange(const std::optional<CellStyle>& from, const CellStyle& to) {
+  bool reset = !from || TurnsOff(*from, to);
+  CellStyle base = reset ? CellStyle{} : *from;
+  std::string parameters = reset ? "0" : "";
+  auto add = [&](const std::string& parameter) {
+    if (!parameters.empty()) parameters += ';';
+    parameters += parameter;
+  };
+  if (to.bold && !base.bold) add("1");
+  if (to.underline && !base.underline) add("4");
+  if (to.blink && !base.blink) add("5");
+  if (to.reverse && !base.reverse) add("7");
+  if (to.foreground != base.foreground) add(ForegroundParameter(to.foreground));
+  if (to.background != base.background) add(std::to_string(40 + to.background));
+  // An empty SGR would reset everything: nothing to send when nothing changes.
+  return parameters.empty() ? "" : Csi(parameters, 'm');
+}
+
+std::string CursorToAnsi(int row, int col) {
+  if (row == 1 && col == 1) return "\x1b[H";
+  return Csi(std::to_string(row) + ";" + std::to_string(col), 'H');
+}
+
+int IndexOf(int row, int col) {
+  return CellIndex(row, col);
+}
+
+}  // namespace
+
+TerminalControls AnsiControls() {
+  TerminalControls controls;
+  controls.cursorTo = CursorToAnsi;
+  controls.ansi = true;
+  controls.clear = "\x1b[H\x1b[2J";
+  controls.showCursor = "\x1b[?25h";
+  controls.hideCursor = "\x1b[?25l";
+  controls.backgroundErase = true;
+  controls.marginsOff = "\x1b[?7l";
+  controls.marginsOn = "\x1b[?7h";
+  return controls;
+}
+
+ScreenWriter::ScreenWriter(TerminalControls controls, StyleOf styleOf)
+    : controls_(std::move(controls)), styleOf_(std::move(styleOf)) {}
+
+ScreenWriter::Look ScreenWriter::LookOf(CellWord cell) const {
+  CellStyle style = styleOf_(CellAttr(cell));
+  char32_t glyph = style.hidden ? U' ' : Cp437ToUnicode(static_cast<unsigned char>(CellChar(cell)));
+  // Hidden is no state of the terminal: only the glyph shows it.
+  style.hidden = false;
+  return {glyph, style};
+}
+
+bool ScreenWriter::Shows(int index, const Look& look) const {
+  auto at = static_cast<std::size_t>(index);
+  return known_[at] && shown_[at] == look;
+}
+
+void ScreenWriter::SetStyle(const CellStyle& style, std::string& out) {
+  if (style_ && *style_ == style) return;
+  out += controls_.ansi ? AnsiStyleChange(style_, style) : controls_.setStyle(style);
+  style_ = style;
+}
+
+// Moves the terminal's cursor to (row, col) the cheapest way: an absolute move, a move along
+// the row, or (where the cells between show what they should, in the current style) writing
+// those cells again.
+void ScreenWriter::MoveTo(const CellArray& cells, int row, int col, std::string& out) {
+  if (row_ == row && col_ == col) return;
+  std::string best = controls_.cursorTo(row, col);
+  if (row_ == row && col_ != 0) {
+    if (controls_.ansi) {
+      std::string column = Csi(std::to_string(col), 'G');
+      if (column.size() < best.size()) best = column;
+      if (col > col_) {
+        int steps = col - col_;
+        std::string forward = Csi(steps == 1 ? "" : std::to_string(steps), 'C');
+        if (forward.size() < best.size()) best = forward;
+      }
+    }
+    if (col > col_ && style_) {
+      std::string again;
+      for (int c = col_; c < col && again.size() < best.size(); ++c) {
+        int index = IndexOf(row, c);
+        Look look = LookOf(cells[static_cast<std::size_t>(index)]);
+        if (!Shows(index, look) || !(look.style == *style_)) {
+          again = best;  // not usable
+          break;
+        }
+        again += EncodeUtf8(look.glyph);
+      }
+      if (again.size() < best.size()) best = again;
+    }
+  }
+  out += best;
+  row_ = row;
+  col_ = col;
+}
+
+// How many cells from `index` on, in the same row, need to show `look`.
+int ScreenWriter::RunLength(const CellArray& cells, int index, const Look& look) const {
+  int length = 0;
+  int rowEnd = (index / kCols + 1) * kCols;
+  for (int i = index; i < rowEnd; ++i) {
+    if (Shows(i, look) || !(LookOf(cells[static_cast<std::size_t>(i)]) == look)) break;
+    ++length;
+  }
+  return length;
+}
+
+// Writes the cell at `index` (the cursor is there), and where the terminal repeats
+// characters, the equal cells that follow it on the row.
+void ScreenWriter::WriteCell(const CellArray& cells, int index, std::string& out) {
+  Look look = LookOf(cells[static_cast<std::size_t>(index)]);
+  bool lastCell = index == kCells - 1;
+  if (lastCell && controls_.lastCellScrolls && controls_.marginsOff.empty()) return;
+  SetStyle(look.style, out);
+  std::string glyph = EncodeUtf8(look.glyph);
+  int count = 1;
+  if (controls_.repeats && look.glyph < 0x80) {
+    int run = RunLength(cells, index, look);
+    std::string repeat = Csi(std::to_string(run - 1), 'b');
+    if (run > 1 && glyph.size() + repeat.size() < glyph.size() * static_cast<std::size_t>(run)) {
+      glyph += repeat;
+      count = run;
+    }
+  }
+  if (lastCell && controls_.lastCellScrolls) {
+    out += controls_.marginsOff + glyph + controls_.marginsOn;
+  } else {
+    out += glyph;
+  }
+  for (int i = index; i < index + count; ++i) {
+    shown_[static_cast<std::size_t>(i)] = look;
+    known_.set(static_cast<std::size_t>(i));
+  }
+  col_ += count;
+  // Past the last column the cursor waits to wrap, or has wrapped: move it before going on.
+  if (col_ > kCols) row_ = col_ = 0;
+}
+
+void ScreenWriter::PlaceCursor(const CellArray& cells, const CursorState& cursor,
+                               std::string& out) {
+  if (!cursor.visible) return;
+  MoveTo(cells, std::clamp(cursor.row, 1, kRows), std::clamp(cursor.col, 1, kCols), out);
+  if (cursorShown_ != true) out += controls_.showCursor;
+  cursorShown_ = true;
+}
+
+std::string ScreenWriter::Update(const CellArray& cells, const CursorState& cursor) {
+  std::string out;
+  if (!cursor.visible && cursorShown_ != false) {
+    out += controls_.hideCursor;
+    cursorShown_ = false;
+  }
+  for (int index = 0; index < kCells; ++index) {
+    if (Shows(index, LookOf(cells[static_cast<std::size_t>(index)]))) continue;
+    MoveTo(cells, index / kCols + 1, index % kCols + 1, out);
+    WriteCell(cells, index, out);
+  }
+  PlaceCursor(cells, cursor, out);
+  return out;
+}
+
+std::string ScreenWriter::Clear() {
+  std::string out;
+  CellStyle blank = LookOf(MakeCell(' ', kPlainAttribute)).style;
+  SetStyle(blank, out);
+  out += controls_.clear;
+  row_ = col_ = 1;
+  known_.reset();
+  // Cleared cells show a blank in the current background where the terminal erases with it,
+  // otherwise in the terminal's own colours.
+  bool blankShows = controls_.backgroundErase || blank == CellStyle{};
+  if (blankShows) {
+    shown_.fill(Look{U' ', blank});
+    known_.set();
+  }
+  return out;
+}
+
+void ScreenWriter::Forget() {
+  known_.reset();
+  style_.reset();
+  row_ = col_ = 0;
+  cursorShown_.reset();
+}
+
+}  // namespace orvex
