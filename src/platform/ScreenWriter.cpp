@@ -143,7 +143,6 @@ int ScreenWriter::RunLength(const CellArray& cells, int index, const Look& look)
 void ScreenWriter::WriteCell(const CellArray& cells, int index, std::string& out) {
   Look look = LookOf(cells[static_cast<std::size_t>(index)]);
   bool lastCell = index == kCells - 1;
-  if (lastCell && controls_.lastCellScrolls && controls_.marginsOff.empty()) return;
   SetStyle(look.style, out);
   std::string glyph = EncodeUtf8(look.glyph);
   int count = 1;
@@ -185,6 +184,10 @@ std::string ScreenWriter::Update(const CellArray& cells, const CursorState& curs
   }
   for (int index = 0; index < kCells; ++index) {
     if (Shows(index, LookOf(cells[static_cast<std::size_t>(index)]))) continue;
+    // Where writing the bottom-right cell would scroll the screen and the margins cannot be
+    // turned off, that cell is left as it is.
+    bool scrolls = index == kCells - 1 && controls_.lastCellScrolls;
+    if (scrolls && controls_.marginsOff.empty()) continue;
     MoveTo(cells, index / kCols + 1, index % kCols + 1, out);
     WriteCell(cells, index, out);
   }
