@@ -476,7 +476,7 @@ std::vector<Row> MeasureProgram(const std::string& term) {
   session.Signal(SIGWINCH);
   session.Read(1.5);  // the redraw's bytes end at the marker of the wait they happen in
   for (std::size_t i = from; i < session.segments.size(); ++i) {
-    if (session.segments[i].kind == 'K' && session.segments[i].bytes > 500) {
+    if (session.segments[i].kind == 'K' && session.segments[i].bytes > 0) {
       rows.push_back({"full repaint (resize)", session.segments[i].bytes, session.segments[i].value,
                       session.segments[i].shown});
       break;
