@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Colours.h"
 #include "core/Cp437.h"
 #include "core/KeyCodes.h"
 #include "platform/KeyDecoder.h"
@@ -38,12 +39,12 @@ std::string Describe(const std::string& key) {
 
 CellArray Draw(const std::vector<std::string>& lines) {
   CellArray cells;
-  cells.fill(MakeCell(' ', 7));
-  Write(cells, 1, "orvex-keys: the key text ORVEX reads for each key you press", 15);
-  Write(cells, 2, "Press Esc twice or Ctrl+C to leave.", 7);
+  cells.fill(MakeCell(' ', kPlainAttribute));
+  Write(cells, 1, "orvex-keys: the key text ORVEX reads for each key you press", kBrightAttribute);
+  Write(cells, 2, "Press Esc twice or Ctrl+C to leave.", kPlainAttribute);
   std::size_t first = lines.size() > kListRows ? lines.size() - kListRows : 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
-    Write(cells, kFirstListRow + static_cast<int>(i - first), lines[i], 7);
+    Write(cells, kFirstListRow + static_cast<int>(i - first), lines[i], kPlainAttribute);
   }
   return cells;
 }

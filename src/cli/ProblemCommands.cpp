@@ -5,6 +5,7 @@
 
 #include "problems/BridgeProblem.h"
 #include "problems/ConversionProblem.h"
+#include "problems/Limits.h"
 #include "problems/MillmanProblem.h"
 #include "problems/SuperpositionProblem.h"
 #include "problems/TheveninNortonProblem.h"
@@ -40,8 +41,8 @@ constexpr ProblemArgument kTheveninArguments[] = {
     {"R1", kResistance, "the resistor in series with V1, ohms"},
     {"R2", kResistance, "the resistor in series with V2, ohms"},
     {"R3", kResistance, "the load resistor, ohms"},
-    {"V1", kSource, "source voltage V1, volts (at most 600)", kTheveninMaxSourceVolts},
-    {"V2", kSource, "source voltage V2, volts (at most 600)", kTheveninMaxSourceVolts},
+    {"V1", kSource, "source voltage V1, volts (at most 600)", kMaxSourceVolts},
+    {"V2", kSource, "source voltage V2, volts (at most 600)", kMaxSourceVolts},
 };
 
 SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
@@ -66,7 +67,7 @@ SolvedProblem SolveTheveninCommand(const std::vector<GivenValue>& given) {
 // ---- Bridge -------------------------------------------------------------------------
 
 constexpr ProblemArgument kBridgeArguments[] = {
-    {"VS", kSource, "the source voltage, volts (at most 600)", kBridgeMaxSourceVolts},
+    {"VS", kSource, "the source voltage, volts (at most 600)", kMaxSourceVolts},
     {"R1", kResistance, "the upper resistor of the b divider, ohms"},
     {"R2", kResistance, "the lower resistor of the b divider, ohms"},
     {"R3", kResistance, "the upper resistor of the a divider, ohms"},
@@ -115,12 +116,9 @@ SolvedProblem SolveMillmanCommand(const std::vector<GivenValue>& given) {
 
 // ---- Superposition -------------------------------------------------------------------
 
-// The superposition screen asks again above this many volts.
-constexpr float kSuperpositionMaxVolts = 600;
-
 constexpr ProblemArgument kSuperpositionArguments[] = {
-    {"V1", kSource, "source voltage No. 1, volts (at most 600)", kSuperpositionMaxVolts},
-    {"V2", kSource, "source voltage No. 2, volts (at most 600)", kSuperpositionMaxVolts},
+    {"V1", kSource, "source voltage No. 1, volts (at most 600)", kMaxSourceVolts},
+    {"V2", kSource, "source voltage No. 2, volts (at most 600)", kMaxSourceVolts},
     {"R1", kResistance, "resistor No. 1, in series with V1, ohms"},
     {"R2", kResistance, "resistor No. 2, in series with V2, ohms"},
 };

@@ -15,9 +15,6 @@
 
 namespace orvex {
 
-// The largest source voltage the bridge accepts, in volts.
-inline constexpr float kBridgeMaxSourceVolts = 600;
-
 struct BridgeProblem {
   enum Resistor : std::size_t { R1, R2, R3, R4, R5 };
   // The results, in the order they are computed.

@@ -77,7 +77,7 @@ void AddBackChecks(WorkedSolution& w, const Labels& labels, Back back, const Con
   for (std::size_t i = 0; i < 3; ++i) {
     w.lines.push_back(Check(
         std::string(labels[i]) + " back = " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
-        values[i] - v.inputs[i], bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + 1e-300));
+        values[i] - v.inputs[i], bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + kCheckFloor));
   }
 }
 
@@ -129,10 +129,11 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
   const std::array<double, 3> given = {a.r12, a.r13, a.r23};
   const std::array<double, 3> computed = {b.r12, b.r13, b.r23};
   for (std::size_t i = 0; i < 3; ++i) {
-    w.lines.push_back(Check(std::string(terminals[i]) + ": " + givenName + " " + Ohms(given[i]) +
-                                ", " + computedName + " " + Ohms(computed[i]),
-                            computed[i] - given[i],
-                            bounds[i] + (1e-6 + engineRounding) * std::fabs(given[i]) + 1e-300));
+    w.lines.push_back(
+        Check(std::string(terminals[i]) + ": " + givenName + " " + Ohms(given[i]) + ", " +
+                  computedName + " " + Ohms(computed[i]),
+              computed[i] - given[i],
+              bounds[i] + (1e-6 + engineRounding) * std::fabs(given[i]) + kCheckFloor));
   }
 }
 

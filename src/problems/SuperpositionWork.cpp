@@ -12,7 +12,7 @@ namespace {
 
 // How far a value stored in single precision may lie from the exact one.
 double SingleBound(double value) {
-  return 2e-7 * std::fabs(value) + 1e-300;
+  return 2e-7 * std::fabs(value) + kCheckFloor;
 }
 
 std::string Given(const char* name, double value, const char* unit, const std::string& typed) {
@@ -109,7 +109,7 @@ void AddChecks(WorkedSolution& w, const SuperpositionProblem& m, CurrentConventi
   w.lines.push_back(Check("KVL round V1, R1, R2, V2: V1 - I·R1 - I·R2 - V2 = 0", loop,
                           kCheckRelative * (std::fabs(m.v1) + std::fabs(current * m.r1) +
                                             std::fabs(i2 * m.r2) + std::fabs(m.v2)) +
-                              1e-300));
+                              kCheckFloor));
   AddPowerBalanceCheck(n, s, w.lines);
 }
 

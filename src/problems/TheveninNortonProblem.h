@@ -46,9 +46,6 @@ inline bool IsOpposing(Polarity polarity) {
 bool V1PlusTowardsR1(Polarity polarity);
 bool V2PlusTowardsR2(Polarity polarity);
 
-// The largest source value the fields take, in volts.
-inline constexpr float kTheveninMaxSourceVolts = 600;
-
 // Every result of the screen, in the order it is computed.
 enum class TheveninResult : std::size_t { kI1, kI2, kI3, kVth, kRth, kIn, kVab, kIR3 };
 inline constexpr std::size_t kTheveninResults = 8;
@@ -93,7 +90,7 @@ void SolveNortonPanel(TheveninNortonProblem& problem, const FormulaStep& formula
 void SolveTheveninPanel(TheveninNortonProblem& problem, const FormulaStep& formula);
 
 // Everything the screen computes, without a screen: the inputs (texts and values, the
-// values already checked and within kTheveninMaxSourceVolts) must be set; a failed line keeps its
+// values already checked and within kMaxSourceVolts) must be set; a failed line keeps its
 // quantity's old value and notes the reason.
 void SolveTheveninNortonBare(TheveninNortonProblem& problem);
 

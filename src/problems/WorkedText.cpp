@@ -69,8 +69,7 @@ int Columns(std::string_view text) {
 
 WorkedLine Check(std::string text, double residual, double bound) {
   const bool passed = std::fabs(residual) <= bound;
-  return {WorkedLine::Kind::kCheck,
-          std::move(text) + ", residual " + ResidualText(residual),
+  return {WorkedLine::Kind::kCheck, std::move(text) + ", residual " + ResidualText(residual),
           passed};
 }
 
@@ -88,7 +87,7 @@ void AddCurrentLawChecks(const circuit::Netlist& network, const circuit::Solutio
       }
     }
     lines.push_back(Check("KCL at node " + NodeName(network, node) + ": currents out sum to 0", sum,
-                          kCheckRelative * scale + 1e-300));
+                          kCheckRelative * scale + kCheckFloor));
   }
 }
 
@@ -107,7 +106,7 @@ void AddPowerBalanceCheck(const circuit::Netlist& network, const circuit::Soluti
     }
   }
   lines.push_back(Check("Power: sources " + Eng(delivered, "W") + " = Σ I²R " + Eng(taken, "W"),
-                        delivered - taken, kCheckRelative * scale + 1e-300));
+                        delivered - taken, kCheckRelative * scale + kCheckFloor));
 }
 
 void AddPowerLines(const circuit::Netlist& network, const circuit::Solution& solution,

@@ -33,6 +33,9 @@ int Columns(std::string_view text);
 
 // A residual closes within rounding when it is below this share of the quantities summed.
 inline constexpr double kCheckRelative = 1e-9;
+// Added to every check's bound, so that quantities that are all zero still leave room for
+// the smallest rounding.
+inline constexpr double kCheckFloor = 1e-300;
 
 // Kirchhoff's current law at every node but the reference, one check each: the currents of
 // the elements leaving the node sum to zero.

@@ -7,6 +7,7 @@
 #include "core/Decimal.h"
 #include "core/RuntimeError.h"
 #include "screen/NumberText.h"
+#include "screen/Text.h"
 
 namespace orvex {
 namespace {
@@ -39,10 +40,6 @@ float Scaled(float value, int power) {
   static constexpr double kPowers[] = {1e15, 1e12, 1e9, 1e6, 1e3, 1, 1e3, 1e6, 1e9, 1e12};
   double factor = kPowers[power - kLowestPower];
   return static_cast<float>(power < 0 ? value * factor : value / factor);
-}
-
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
 }
 
 // The decimals of a text: the run of digits after its point, up to the unit.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/KeyCodes.h"
 #include "core/Real.h"
 #include "screen/Buffers.h"
 #include "screen/Keys.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr char kFieldStartMark = 16;  // ►
 constexpr char kFieldEndMark = 17;    // ◄
-
-constexpr int kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kIns = 82, kDel = 83;
-constexpr int kWordLeft = 115, kWordRight = 116;
-constexpr char kBackspace = 8, kEsc = 27, kDeleteToEnd = 4, kDeleteWord = 20, kEnter = 13;
 
 // The state of one open field: its text, the cursor column and the typing mode.
 class FieldEditor {
@@ -46,7 +43,7 @@ class FieldEditor {
       std::string key = WaitKey(console_);
       SetCursorShape(screen_, false, 6, 7);
       if (onFirstKey_) std::exchange(onFirstKey_, nullptr)();
-      if (key == std::string(1, kEnter)) return text_;
+      if (key == ByteKey(key::kEnter)) return text_;
       if (!Handle(key)) Beep(console_);
     }
   }
@@ -95,30 +92,30 @@ class FieldEditor {
 
   bool Extended(int code) {
     switch (code) {
-      case kLeft:
+      case key::kLeft:
         if (cursor_ <= first_) return false;
         --cursor_;
         return true;
-      case kRight:
+      case key::kRight:
         if (cursor_ >= End()) return false;
         Advance();
         return true;
-      case kHome:
-      case kEnd:
+      case key::kHome:
+      case key::kEnd:
         if (text_.empty()) return false;
-        cursor_ = code == kHome ? first_ : Capped(End());
+        cursor_ = code == key::kHome ? first_ : Capped(End());
         return true;
-      case kIns:
+      case key::kInsert:
         insert_ = !insert_;
         return true;
-      case kDel:
+      case key::kDelete:
         if (cursor_ >= End() || cursor_ < first_) return false;
         text_.erase(Index(cursor_), 1);
         Redraw();
         return true;
-      case kWordLeft:
+      case key::kCtrlLeft:
         return WordLeft();
-      case kWordRight:
+      case key::kCtrlRight:
         return WordRight();
       default:
         return false;
@@ -149,18 +146,18 @@ class FieldEditor {
 
   bool Control(char code) {
     switch (code) {
-      case kBackspace:
+      case key::kBackspace:
         if (cursor_ <= first_ || cursor_ <= 1) return false;
         --cursor_;
         if (cursor_ < End()) text_.erase(Index(cursor_), 1);
         break;
-      case kEsc:
+      case key::kEsc:
         text_.clear();
         break;
-      case kDeleteToEnd:
+      case key::kCtrlD:  // delete to the end
         if (cursor_ < End()) text_.erase(Index(cursor_));
         break;
-      case kDeleteWord:
+      case key::kCtrlT:  // delete a word
         return DeleteWord();
       default:
         return false;
@@ -260,24 +257,24 @@ EntryCheck Refused(std::string reason) {
   return check;
 }
 
-// Shows the reason on the reason row until the next key brings the row back.
+// Shows the reason on the message row until the next key brings the row back.
 class ReasonLine {
  public:
   explicit ReasonLine(Screen& screen) : screen_(screen) {}
 
   void Show(const std::string& reason) {
-    if (!shown_) SaveRect(screen_, saved_, kEntryReasonRow, 1, kEntryReasonRow, kCols);
+    if (!shown_) SaveRect(screen_, saved_, kMessageRow, 1, kMessageRow, kCols);
     shown_ = true;
     std::string line = reason.substr(0, kCols);
     line.resize(kCols, ' ');
-    FastPrint(screen_, line, kEntryReasonRow, 1, AttributeOf(14, 0));
+    FastPrint(screen_, line, kMessageRow, 1, AttributeOf(kYellow, kBlack));
   }
 
   // What the field editor calls on the first key after a refusal.
   std::function<void()> ClearOnKey() {
     if (!shown_) return nullptr;
     return [this] {
-      RestoreRect(screen_, saved_, kEntryReasonRow, 1, kEntryReasonRow, kCols);
+      RestoreRect(screen_, saved_, kMessageRow, 1, kMessageRow, kCols);
       shown_ = false;
     };
   }

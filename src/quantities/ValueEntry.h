@@ -43,9 +43,6 @@ struct EntryCheck {
 
 EntryCheck CheckEntry(std::string_view typed, FieldKind kind);
 
-// The row where a refused entry's reason is shown until the next key.
-inline constexpr int kEntryReasonRow = 25;
-
 // Asks until CheckEntry accepts the text; the value is in ohms. A negative width opens the
 // field pre-filled with `text` (a repeat keeping the previous entry): Enter keeps it, Esc
 // clears it. A refusal with a reason sounds Beep and shows the reason on row 25 until the

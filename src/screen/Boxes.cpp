@@ -35,6 +35,9 @@ std::string Repeat(int count, char ch) {
   return std::string(static_cast<std::size_t>(count), ch);
 }
 
+// A box's shadow: black blanks down its left side and along under it.
+constexpr int kShadowAttribute = AttributeOf(kBlack, kBlack);
+
 }  // namespace
 
 void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style, int fg, int bg,
@@ -52,8 +55,10 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
   // The shadow goes down before the frame lines are built, so a box too narrow for a
   // frame still leaves its shadow when the frame raises the illegal call.
   if (shadow) {
-    for (int row = top + 1; row <= bottom; ++row) FastPrint(screen, " ", row, left - 1, 0);
-    FastPrint(screen, Repeat(right - left, ' '), bottom + 1, left - 1, 0);
+    for (int row = top + 1; row <= bottom; ++row) {
+      FastPrint(screen, " ", row, left - 1, kShadowAttribute);
+    }
+    FastPrint(screen, Repeat(right - left, ' '), bottom + 1, left - 1, kShadowAttribute);
   }
   int inner = right - left - 1;
   std::string horizontal = Repeat(inner, g.horizontal);

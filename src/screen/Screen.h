@@ -10,6 +10,10 @@
 
 namespace orvex {
 
+// The bottom row: key hints, the result menus, the error line and the reasons a value is
+// refused. Screens that keep a picture for a help page save the rows above it.
+inline constexpr int kMessageRow = kRows;
+
 class Screen {
  public:
   Screen();

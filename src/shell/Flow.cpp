@@ -57,7 +57,8 @@ void StartUp(Program& p) {
   // on attribute 7, and zero-filled images for the files to fill.
   LoadPictures(p);
   if (p.console.platform.display.IsMonochrome()) {
-    p.scheme = ColourScheme{.bannerColour = 7, .hotKeyAttribute = 15};
+    p.scheme =
+        ColourScheme{.bannerColour = kLightGrey, .hotKeyAttribute = kHotKeyMonochromeAttribute};
   }
   p.Step([&] { ClearScreen(s); });
   if (p.options.title) TitleScreen(p);

@@ -15,7 +15,7 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
     ClearScreen(s);
     SetCursorShape(s, false);
   });
-  p.Step([&] { DrawPicture(s, 1, 1, 25, 80, p.Page(page.startCell)); });
+  p.Step([&] { DrawPicture(s, 1, 1, kRows, kCols, p.Page(page.startCell)); });
   p.Step([&] { ShowContinueHint(s); });
   p.Step([&] { WaitKey(p.console); });
   p.Step([&] {
@@ -24,16 +24,16 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
         SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kRestoreAndWipeRow25:
-        RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
-        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
+        RestoreRect(s, p.saveBuffer, 1, 1, kMessageRow - 1, kCols);
+        FastPrint(s, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
         SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kWipeRow25:
         SetColours(s, kLightGrey, kBlack);
-        FastPrint(s, Blanks(kCols), 25, 1, kPlainAttribute);
+        FastPrint(s, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
         break;
       case AfterPage::kRestore:
-        RestoreRect(s, p.saveBuffer, 1, 1, 24, 80);
+        RestoreRect(s, p.saveBuffer, 1, 1, kMessageRow - 1, kCols);
         SetColours(s, kLightGrey, kBlack);
         break;
     }
@@ -42,12 +42,12 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
 }
 
 void ShowHelpHint(Screen& screen) {
-  PrintAt(screen, 24, 28, 4, 0, "╡                       ╞"_cp);
-  PrintAt(screen, 24, 31, 12, 0, "Press <F1> for Help");
+  PrintAt(screen, kHintRow, 28, 4, 0, "╡                       ╞"_cp);
+  PrintAt(screen, kHintRow, 31, 12, 0, "Press <F1> for Help");
 }
 
 void ShowContinueHint(Screen& screen) {
-  PrintAt(screen, 25, 26, 27, 0, "Press any key to continue ...");
+  PrintAt(screen, kMessageRow, 26, 27, 0, "Press any key to continue ...");
 }
 
 }  // namespace orvex

@@ -6,7 +6,10 @@
 
 namespace orvex {
 
-// "Press <F1> for Help" between red brackets on row 24.
+// The row above the message row, where the screens show their help hint.
+inline constexpr int kHintRow = kMessageRow - 1;
+
+// "Press <F1> for Help" between red brackets on the hint row.
 void ShowHelpHint(Screen& screen);
 // "Press any key to continue ..." blinking on row 25.
 void ShowContinueHint(Screen& screen);

@@ -3,23 +3,23 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "effects/DateClock.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
 #include "screen/Boxes.h"
 #include "screen/Text.h"
+#include "shell/Help.h"
 
 namespace orvex {
 namespace {
-
-constexpr int kMenuAttribute = 52;  // red on cyan
 
 // The current convention under the menu box, centred in its columns.
 constexpr int kConventionRow = 17;
 constexpr int kConventionLeft = 24;
 constexpr int kConventionWidth = 56 - 24 + 1;
-constexpr int kConventionAttribute = AttributeOf(15, 1);  // on the picture's blue
-constexpr int kConventionKeyAttribute = AttributeOf(11, 1);
+constexpr int kConventionAttribute = AttributeOf(kWhite, kBlue);  // on the picture's blue
+constexpr int kConventionKeyAttribute = AttributeOf(kLightCyan, kBlue);
 
 std::string ConventionText(CurrentConvention convention) {
   return convention == CurrentConvention::kConventional ? "C  Arrows: conventional current"
@@ -51,17 +51,17 @@ void DrawMenu(Program& p) {
     DrawDivider(s, 13, 24, 13, 56, 2, 14, 3);
   });
   p.Step([&] {
-    FastPrint(s, "DC NETWORK CIRCUITS", 5, 31, kMenuAttribute);
-    FastPrint(s, " [1] Thevenin-Norton Theorems", 7, 25, kMenuAttribute);
-    FastPrint(s, " [2] Delta and Wye Circuit", 8, 25, kMenuAttribute);
-    FastPrint(s, " [3] Bridge Circuits", 9, 25, kMenuAttribute);
-    FastPrint(s, " [4] Millman's Theorem", 10, 25, kMenuAttribute);
-    FastPrint(s, " [5] Superposition", 11, 25, kMenuAttribute);
-    FastPrint(s, " [6] Return to System", 12, 25, kMenuAttribute);
-    FastPrint(s, "     Select Response  [ ]", 14, 25, kMenuAttribute);
+    FastPrint(s, "DC NETWORK CIRCUITS", 5, 31, kMenuTextAttribute);
+    FastPrint(s, " [1] Thevenin-Norton Theorems", 7, 25, kMenuTextAttribute);
+    FastPrint(s, " [2] Delta and Wye Circuit", 8, 25, kMenuTextAttribute);
+    FastPrint(s, " [3] Bridge Circuits", 9, 25, kMenuTextAttribute);
+    FastPrint(s, " [4] Millman's Theorem", 10, 25, kMenuTextAttribute);
+    FastPrint(s, " [5] Superposition", 11, 25, kMenuTextAttribute);
+    FastPrint(s, " [6] Return to System", 12, 25, kMenuTextAttribute);
+    FastPrint(s, "     Select Response  [ ]", 14, 25, kMenuTextAttribute);
   });
   p.Step([&] { PrintAt(s, 14, 48, 20, 3, "_"); });
-  p.Step([&] { PrintAt(s, 24, 26, 15, 0, "     Press <F1> for Help    "); });
+  p.Step([&] { PrintAt(s, kHintRow, 26, 15, 0, "     Press <F1> for Help    "); });
   p.Step([&] { ShowConvention(p); });
 }
 
@@ -116,22 +116,22 @@ Entry MainMenu(Program& p, Background variant) {
       continue;
     }
     switch (KeyCode(key)) {
-      case 59:
+      case key::kF1:
         return Entry::kHelpMainMenu;
-      case 49:
+      case '1':
         return Entry::kTheveninNorton;
-      case 50:
+      case '2':
         return Entry::kConversionsMenu;
-      case 51:
+      case '3':
         SetColours(p.screen, 7, 0);
         return Entry::kBridge;
-      case 52:
+      case '4':
         SetColours(p.screen, 7, 0);
         return Entry::kMillman;
-      case 53:
+      case '5':
         SetColours(p.screen, 7, 0);
         return Entry::kSuperposition;
-      case 54:
+      case '6':
         p.timer.Off();
         SetColours(p.screen, 7, 0);
         return Entry::kExit;

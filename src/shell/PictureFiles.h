@@ -12,10 +12,6 @@
 
 namespace orvex {
 
-// The names the solver tests still use for the data files.
-inline constexpr const char* kMenuBackgroundFile = datafile::kMenuBackground;
-inline constexpr const char* kTitlePictureFile = datafile::kTitlePicture;
-inline constexpr const char* kPageLibraryFile = datafile::kPageLibrary;
 inline constexpr std::size_t kImageBytes = 4000;
 inline constexpr std::size_t kPageLibraryOffset = 3735;
 inline constexpr std::size_t kPageLibraryBytes = 2 * kPageStoreCells;

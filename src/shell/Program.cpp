@@ -13,7 +13,7 @@ Program::Program(const Platform& platform, StartOptions startOptions)
       options(startOptions),
       convention(startOptions.conventional ? CurrentConvention::kConventional
                                            : CurrentConvention::kElectronFlow),
-      blankScreen(kCells + 1, MakeCell(0, 7)),
+      blankScreen(kCells + 1, MakeCell(0, kPlainAttribute)),
       menuBackground(kCells + 1, 0),
       titlePicture(kCells + 1, 0),
       pageStore(kPageStoreCells + 1, 0),
@@ -39,7 +39,7 @@ void Program::ServeClock() {
 }
 
 void Program::ErrorTrap() {
-  PrintAt(screen, 25, 14, 15, 0, " You have created an ERROR!  Please enter data again. ");
+  PrintAt(screen, kMessageRow, 14, 15, 0, " You have created an ERROR!  Please enter data again. ");
   WaitSeconds(console, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Colours.h"
 #include "core/Real.h"
 #include "core/RuntimeError.h"
 #include "problems/Convention.h"
@@ -15,8 +16,8 @@
 namespace orvex {
 
 struct ColourScheme {
-  int bannerColour = 6;       // background of the formula banners
-  int hotKeyAttribute = 124;  // hot letters of the result menus
+  int bannerColour = kBrown;                     // background of the formula banners
+  int hotKeyAttribute = kHotKeyColourAttribute;  // hot letters of the result menus
 };
 
 // Choices made when the program is started (on the command line).

@@ -47,7 +47,7 @@ std::string UpperCase(std::string key) {
 }
 
 bool IsWorkKey(const std::string& key) {
-  return key == "W" || key == ExtendedKey(60);  // F2
+  return key == "W" || key == ExtendedKey(key::kF2);
 }
 
 // Waits for one of the menu's keys; any other key plays the wrong-key tune. W and F2 show
@@ -73,8 +73,8 @@ Entry KeyLoop(Program& p, const std::optional<WorkedSolution>& work) {
 }
 
 void ShowWorkHint(Program& p) {
-  FastPrint(p.screen, kWorkHint, 25, kWorkHintCol, AttributeOf(0, 7));
-  FastPrint(p.screen, "W", 25, kWorkHintCol, p.scheme.hotKeyAttribute);
+  FastPrint(p.screen, kWorkHint, kMessageRow, kWorkHintCol, AttributeOf(kBlack, kLightGrey));
+  FastPrint(p.screen, "W", kMessageRow, kWorkHintCol, p.scheme.hotKeyAttribute);
 }
 
 template <std::size_t N>
@@ -82,10 +82,10 @@ Entry ShowResultMenu(Program& p, const Problems& problems, const std::string& li
                      const std::array<HotLetter, N>& hot) {
   std::optional<WorkedSolution> work;
   p.Step([&] { work = WorkOf(problems, p.problem, p.convention); });
-  p.Step([&] { PrintAt(p.screen, 25, 3, 0, 7, line); });
+  p.Step([&] { PrintAt(p.screen, kMessageRow, 3, 0, 7, line); });
   p.Step([&] {
     for (const HotLetter& h : hot) {
-      FastPrint(p.screen, std::string(1, h.letter), 25, h.col, p.scheme.hotKeyAttribute);
+      FastPrint(p.screen, std::string(1, h.letter), kMessageRow, h.col, p.scheme.hotKeyAttribute);
     }
   });
   if (work) p.Step([&] { ShowWorkHint(p); });

@@ -28,7 +28,6 @@ constexpr int kLastTextCol = kCols - 1;  // inside the right border
 
 constexpr char kPassedMark = '\xFB';  // √
 constexpr char kFailedMark = 'x';
-const std::string kEsc(1, '\x1b');
 
 // Stand-ins for characters the code page lacks, chosen to read the same in a formula.
 std::string_view Substitute(char32_t ch) {
@@ -105,9 +104,9 @@ void DrawFooter(Screen& s, std::size_t page, std::size_t pages) {
   std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
   std::string keys = page + 1 < pages ? "   Any key: next page   Esc: back" : "   Any key: back";
   int col = 1 + (kCols - static_cast<int>(number.size() + keys.size())) / 2;
-  FastPrint(s, std::string(kCols, ' '), 25, 1, kTextAttr);
-  FastPrint(s, number, 25, col, kPageNumberAttr);
-  FastPrint(s, keys, 25, col + static_cast<int>(number.size()), kKeysAttr);
+  FastPrint(s, Blanks(kCols), kMessageRow, 1, kTextAttr);
+  FastPrint(s, number, kMessageRow, col, kPageNumberAttr);
+  FastPrint(s, keys, kMessageRow, col + static_cast<int>(number.size()), kKeysAttr);
 }
 
 void DrawPage(Screen& s, const WorkedSolution& solution, const std::vector<WorkedPage>& pages,
@@ -166,7 +165,7 @@ void ShowWorkedPages(Program& p, const WorkedSolution& solution) {
     p.Step([&] { DrawPage(s, solution, pages, page); });
     std::string key;
     p.Step([&] { key = WaitKey(p.console); });
-    if (key == kEsc) break;
+    if (key == ByteKey(key::kEsc)) break;
   }
   p.Step([&] { saved.Restore(s); });
   if (clockWasOn) p.Step([&] { p.TimerOn(); });

@@ -6,6 +6,7 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -37,7 +38,7 @@ void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
   do {
     p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
-  } while (v.vs > kBridgeMaxSourceVolts);
+  } while (v.vs > kMaxSourceVolts);
   p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;
@@ -89,10 +90,10 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
-    FastPrint(p.screen, std::string(80, ' '), 25, 1, 7);
+    FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, kBanner); });
+  ShowBanner(p, kBanner);
   AskSourceVoltage(p, v);
   AskResistances(p, v);
   SolveBridge(v, ScreenFormula(p));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
 #include "quantities/FailureMarker.h"
@@ -19,11 +20,6 @@
 
 namespace orvex {
 namespace {
-
-constexpr int kMenuAttribute = 52;  // red on cyan
-
-// Room for a typed resistance's echo: a four-character entry, its unit and two blanks.
-constexpr int kEchoSlot = 7;
 
 struct InputPlace {
   const char* prompt;  // printed at (row, 34); the field opens at (row, 48)
@@ -101,7 +97,7 @@ const Conversion kWyeToDelta{
 
 void DrawConversionsMenu(Program& p) {
   Screen& s = p.screen;
-  p.Step([&] { DrawPicture(s, 1, 1, 25, 80, p.Page(page::kConversionsMenu)); });
+  p.Step([&] { DrawPicture(s, 1, 1, kRows, kCols, p.Page(page::kConversionsMenu)); });
   p.Step([&] { p.TimerOn(); });
   p.Step([&] {
     DrawBox(s, 9, 27, 17, 55, 2, 14, 3, "");
@@ -109,11 +105,11 @@ void DrawConversionsMenu(Program& p) {
     DrawDivider(s, 15, 27, 15, 55, 2, 14, 3);
   });
   p.Step([&] {
-    FastPrint(s, "Wye-Delta-Wye Conversions", 10, 29, kMenuAttribute);
-    FastPrint(s, "[1] Solve for Delta-► Wye"_cp, 12, 29, kMenuAttribute);
-    FastPrint(s, "[2] Solve for Wye-► Delta"_cp, 13, 29, kMenuAttribute);
-    FastPrint(s, "[3] Return to Main Menu", 14, 29, kMenuAttribute);
-    FastPrint(s, "  Select Response  [ ]", 16, 29, kMenuAttribute);
+    FastPrint(s, "Wye-Delta-Wye Conversions", 10, 29, kMenuTextAttribute);
+    FastPrint(s, "[1] Solve for Delta-► Wye"_cp, 12, 29, kMenuTextAttribute);
+    FastPrint(s, "[2] Solve for Wye-► Delta"_cp, 13, 29, kMenuTextAttribute);
+    FastPrint(s, "[3] Return to Main Menu", 14, 29, kMenuTextAttribute);
+    FastPrint(s, "  Select Response  [ ]", 16, 29, kMenuTextAttribute);
   });
   p.Step([&] { PrintAt(s, 16, 49, 20, 3, "_"); });
   p.Step([&] { ShowHelpHint(s); });
@@ -124,13 +120,13 @@ Entry ConversionsMenuChoice(Program& p) {
     int code = 0;
     p.Step([&] { code = ReadKeyCode(p); });
     switch (code) {
-      case 59:
+      case key::kF1:
         return Entry::kHelpConversions;
-      case 49:
+      case '1':
         return Entry::kDeltaToWye;
-      case 50:
+      case '2':
         return Entry::kWyeToDelta;
-      case 51:
+      case '3':
         return Entry::kMainMenuC;
       default:
         p.Step([&] { WrongKeyTune(p.console); });
@@ -166,7 +162,7 @@ void DrawArrow(Program& p, const Conversion& c) {
 
 // The circuit picture, the arrow and the key prompt (with its help branch).
 Entry ArrowScreen(Program& p, const Conversion& c) {
-  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(page::kDeltaWye)); });
+  p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(page::kDeltaWye)); });
   DrawArrow(p, c);
   return KeyPrompt(p, c.help, c.input);
 }
@@ -228,7 +224,7 @@ Entry SolveConversion(Program& p, const Conversion& c, ConversionProblem& v) {
 Entry ConversionInput(Program& p, const Conversion& c, ConversionProblem& v) {
   ClearConversionTexts(v);
   ReplaceHints(p);
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, Cp437FromUtf8(c.banner)); });
+  ShowBanner(p, Cp437FromUtf8(c.banner));
   p.Step([&] { DrawBox(p.screen, 9, 31, 19, 55, 2, 10, 8, c.title); });
   return SolveConversion(p, c, v);
 }

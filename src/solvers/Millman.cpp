@@ -80,7 +80,6 @@ constexpr int kArrowRow = 13;
 constexpr int kArrowCol = 21;
 constexpr int kLegendRow = 20;
 constexpr int kLegendCol = 3;
-constexpr int kArrowAttribute = 138;  // light green, blinking
 
 // The data-entry box's left border, which a long picture value of Vxy could have covered.
 void RedrawBorder(Screen& s) {
@@ -122,11 +121,11 @@ void ShowArrow(Program& p, const MillmanProblem& m) {
   const bool up = (m.ir2 > 0) != ArrowsReversed(p.convention);
   p.Step([&] {
     if (flows) {
-      FastPrint(p.screen, up ? "↑"_cp : "↓"_cp, kArrowRow, kArrowCol, kArrowAttribute);
+      FastPrint(p.screen, up ? "↑"_cp : "↓"_cp, kArrowRow, kArrowCol, kCurrentArrowAttribute);
     } else {
       PrintAt(p.screen, kArrowRow, kArrowCol, 7, 0, " ");
     }
-    FastPrint(p.screen, "IR2", kArrowRow, kArrowCol + 1, kArrowAttribute);
+    FastPrint(p.screen, "IR2", kArrowRow, kArrowCol + 1, kCurrentArrowAttribute);
   });
 }
 
@@ -163,10 +162,7 @@ Entry Millman(Program& p) {
 // From the banner on: the repeat entry, with the previous run still on the screen.
 Entry MillmanRepeat(Program& p, MillmanProblem& m) {
   Screen& s = p.screen;
-  p.Step([&] {
-    PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
-            "    Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)    ▌    IR2=(Vxy-V2)÷R2        "_cp);
-  });
+  ShowBanner(p, "    Vxy=(V1÷R1+V2÷R2+V3÷R3)÷(1÷R1+1÷R2+1÷R3)    ▌    IR2=(Vxy-V2)÷R2        "_cp);
   for (int i = 0; i < kMillmanBranches; ++i) AskSource(p, m, i);
   p.Step([&] { DrawDivider(s, 6, 41, 6, 78, 2, 10, 0); });
   for (int i = 0; i < kMillmanBranches; ++i) AskResistance(p, m, i);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "quantities/Resistance.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Text.h"
@@ -15,8 +16,11 @@ FormulaStep ScreenFormula(Program& p) {
   return [&p](float& target, const FormulaLine& line) { p.Formula(target, line); };
 }
 
+void ShowBanner(Program& p, const std::string& banner) {
+  p.Step([&] { PrintAt(p.screen, 21, 3, kBlack, p.scheme.bannerColour, banner); });
+}
+
 void ClearEchoSlot(Screen& screen, int row, int col) {
-  constexpr int kEchoSlot = 7;  // four typed characters, the unit and two blanks
   PrintAt(screen, row, col, 7, 0, std::string(kEchoSlot, ' '));
 }
 
@@ -30,7 +34,7 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);
-  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(pageStart)); });
+  p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(pageStart)); });
   return KeyPrompt(p, help, dataEntry);
 }
 
@@ -41,16 +45,16 @@ Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
   });
   int code = 0;
   p.Step([&] { code = ReadKeyCode(p); });
-  if (code != 59) return dataEntry;
-  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
+  if (code != key::kF1) return dataEntry;
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, kMessageRow - 1, kCols); });
   return help;
 }
 
 void ReplaceHints(Program& p) {
   static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
   p.Step([&] {
-    PrintAt(p.screen, 24, 28, 4, 0, kDoubleLine);
-    PrintAt(p.screen, 25, 26, 7, 0, std::string(29, ' '));
+    PrintAt(p.screen, kHintRow, 28, 4, 0, kDoubleLine);
+    PrintAt(p.screen, kMessageRow, 26, 7, 0, Blanks(29));
   });
 }
 
@@ -67,7 +71,7 @@ void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms) 
 Entry HandOver(Program& p, Problem problem, Entry mainMenuReturn, Entry resultMenu,
                int lastSavedRow) {
   p.Step([&] { p.problem = problem; });
-  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, 80); });
+  p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, lastSavedRow, kCols); });
   p.Step([&] { p.TimerOn(); });
   p.Step([&] { p.mainMenuReturn = mainMenuReturn; });
   return resultMenu;

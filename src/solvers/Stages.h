@@ -34,6 +34,14 @@ void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, 
 // previous text's first three columns: "  30.500Ω").
 void ShowResistanceInSlot(Screen& screen, int row, int col, int fg, float ohms);
 
+// The cells a typed value's echo takes in a picture: four typed characters, the unit and two
+// blanks.
+inline constexpr int kEchoSlot = 7;
+
+// The formula banner on row 21 from column 3, black on the colour scheme's banner colour,
+// as one step.
+void ShowBanner(Program& program, const std::string& banner);
+
 // Gives a picture's value slot at (row, col) back its blank cells in the picture's colours
 // (7 on 0), so a repeat's shorter echo leaves nothing of the longer one before it.
 void ClearEchoSlot(Screen& screen, int row, int col);
@@ -46,6 +54,6 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
 // switches the timer on, sets the main menu the result menu's "M" returns to and returns the
 // result menu to enter.
 Entry HandOver(Program& program, Problem problem, Entry mainMenuReturn, Entry resultMenu,
-               int lastSavedRow = 25);
+               int lastSavedRow = kRows);
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
+#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -20,9 +21,6 @@
 namespace orvex {
 namespace {
 
-// Highest source voltage the screen accepts; no lower limit.
-constexpr float kMaxSourceVoltage = 600;
-
 // The source and result voltages in the picture: slots of eight cells, bright white.
 constexpr int kPictureSlot = kVoltageTextWidth;
 constexpr int kV1Col = 6;
@@ -31,8 +29,8 @@ constexpr int kV2Col = 27;
 // The picture's own cell at (row, col), as a fresh run shows it.
 void RestorePictureCell(Program& p, int row, int col) {
   Screen picture;
-  DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kSuperposition));
-  p.screen.Store((row - 1) * kCols + (col - 1), picture.At(row, col));
+  DrawPicture(picture, 1, 1, kRows, kCols, p.Page(page::kSuperposition));
+  p.screen.Store(CellIndex(row, col), picture.At(row, col));
 }
 
 // "+" over "-" for a positive value, "-" over "+" for a negative one, straight into the
@@ -43,8 +41,8 @@ void MarkSignedValue(Program& p, int upperRow, int lowerRow, int col, float valu
     RestorePictureCell(p, lowerRow, col);
     return;
   }
-  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, 15);
-  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, 15);
+  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, kBrightAttribute);
+  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, kBrightAttribute);
 }
 
 // A voltage drawn with marks is printed as its magnitude: the marks carry the sign.
@@ -58,11 +56,8 @@ void AskSource(Program& p, int row, std::string_view prompt, std::string& text, 
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, 70, 4, 15, 0, value); });
-  } while (value > kMaxSourceVoltage);
+  } while (value > kMaxSourceVolts);
 }
-
-// Room for a resistor's echo: a four-character entry, its unit and two blanks.
-constexpr int kEchoSlot = 7;
 
 void AskResistor(Program& p, int row, std::string_view prompt, std::string& text, float& value,
                  int echoCol) {
@@ -117,16 +112,13 @@ Entry Superposition(Program& p) {
 Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   Screen& s = p.screen;
   p.Step([&] { p.TimerOn(); });
-  p.Step([&] {
-    PrintAt(s, 21, 3, 0, p.scheme.bannerColour,
-            "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
-  });
+  ShowBanner(p, "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
   AskSource(p, 8, "Source Voltage No. 1 = ± "_cp, m.v1Text, m.v1);
   p.Step([&] { PrintMagnitude(s, 11, kV1Col, m.v1); });
   p.Step([&] {
     // A zero V1 is marked like a negative one.
-    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, 15);
-    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, 15);
+    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, kBrightAttribute);
+    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, kBrightAttribute);
   });
   Divider(p, 9);
   AskSource(p, 10, "Source Voltage No. 2 = ± "_cp, m.v2Text, m.v2);

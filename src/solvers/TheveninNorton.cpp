@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
+#include "problems/Limits.h"
 #include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -48,7 +50,7 @@ constexpr std::array<PolarityCase, 4> kPolarityCases = {{
 
 void ShowPicture(Program& p) {
   p.Step([&] { Dazzle(p.console, 2, 1, p.blankScreen); });
-  p.Step([&] { DrawPicture(p.screen, 1, 1, 25, 80, p.Page(page::kTheveninNorton)); });
+  p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(page::kTheveninNorton)); });
   // The picture's legend names electron flow; the other convention replaces it.
   if (ArrowsReversed(ConventionOf(p))) {
     p.Step(
@@ -63,7 +65,7 @@ void ShowPolarityBox(Program& p) {
   for (const PolarityCase& c : kPolarityCases) {
     p.Step([&] { PrintAt(s, c.row, c.numberCol, 12, 0, c.number); });
     p.Step([&] { PrintAt(s, c.row, c.wordCol, 7, 0, c.word); });
-    p.Step([&] { FastPrint(s, c.signs, c.row, c.signsCol, 15); });
+    p.Step([&] { FastPrint(s, c.signs, c.row, c.signsCol, kBrightAttribute); });
   }
   p.Step([&] { DrawDivider(s, 8, 45, 8, 76, 2, 10, 8); });
   p.Step([&] { PrintAt(s, 9, 51, 7, 0, "Select Response  [ ]"); });
@@ -78,8 +80,8 @@ std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
   for (;;) {
     int code = 0;
     p.Step([&] { code = ReadKeyCode(p); });
-    if (code == 59) {
-      p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, 24, 80); });
+    if (code == key::kF1) {
+      p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, kMessageRow - 1, kCols); });
       return Entry::kHelpPolarity;
     }
     if (code >= '1' && code <= '4') {
@@ -116,7 +118,7 @@ void EnterResistances(Program& p, TheveninNortonProblem& v) {
 void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
   do {
     p.Step([&] { EnterSourceValue(p.console, text, row, kFieldCol, kFieldWidth, 15, 0, value); });
-  } while (value > kTheveninMaxSourceVolts);
+  } while (value > kMaxSourceVolts);
 }
 
 void EchoSource(Program& p, const std::string& text, int col) {
@@ -151,7 +153,7 @@ Entry TheveninPolarity(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { ShowHelpHint(p.screen); });
   if (auto help = ReadPolarity(p, v)) return *help;
   p.Step([&] { PrintAt(p.screen, 9, 69, 12, 0, std::string(1, PolarityKey(v.polarity))); });
-  p.Step([&] { PrintAt(p.screen, 24, 28, 4, 0, "═════════════════════════"_cp); });
+  p.Step([&] { PrintAt(p.screen, kHintRow, 28, 4, 0, "═════════════════════════"_cp); });
   if (!v.repeating) {
     p.Step([&] { DrawBox(p.screen, 11, 45, 19, 76, 2, 10, 0, "[ Input Values ]"); });
   }
@@ -178,7 +180,7 @@ Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
 // prompt waits again.
 Entry TheveninRepeat(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { v.repeating = true; });
-  p.Step([&] { FastPrint(p.screen, std::string(80, ' '), 25, 1, 7); });
+  p.Step([&] { FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute); });
   p.Step([&] { PrintAt(p.screen, 9, 69, 20, 0, "_"); });
   return Entry::kTheveninPolarity;
 }

@@ -98,7 +98,6 @@ constexpr std::array<std::array<int, 2>, 3> kArrowCells = {{{5, 14}, {5, 32}, {9
 // Blinking light green arrows beside the currents that flow; the cell of a current that is
 // zero or could not be computed shows the picture as drawn.
 void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
-  constexpr int kArrowAttribute = 138;
   const std::array<char, 3> glyphs = BranchArrows(v, ConventionOf(p));
   for (std::size_t i = 0; i < kArrowCells.size(); ++i) {
     const auto [row, col] = kArrowCells[i];
@@ -106,7 +105,7 @@ void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
       RestorePictureCells(p, row, col, 1);
     } else {
       const std::string glyph(1, glyphs[i]);
-      p.Step([&] { FastPrint(p.screen, glyph, row, col, kArrowAttribute); });
+      p.Step([&] { FastPrint(p.screen, glyph, row, col, kCurrentArrowAttribute); });
     }
   }
 }
@@ -125,10 +124,6 @@ Equivalent ReadEquivalentChoice(Program& p) {
     if (key == "N" || key == "n") return Equivalent::kNorton;
     p.Step([&] { WrongKeyTune(p.console); });
   }
-}
-
-void ShowBanner(Program& p, const std::string& banner) {
-  p.Step([&] { PrintAt(p.screen, 21, 3, 0, p.scheme.bannerColour, banner); });
 }
 
 void DrawEquivalentPicture(Program& p, int pageStart) {
@@ -204,9 +199,9 @@ std::string Centred(const std::string& text, std::size_t width) {
 void RestorePictureCells(Program& p, int row, int col, int width) {
   p.Step([&] {
     Screen picture;
-    DrawPicture(picture, 1, 1, 25, 80, p.Page(page::kTheveninNorton));
+    DrawPicture(picture, 1, 1, kRows, kCols, p.Page(page::kTheveninNorton));
     for (int c = col; c < col + width; ++c) {
-      p.screen.Store((row - 1) * kCols + (c - 1), picture.At(row, c));
+      p.screen.Store(CellIndex(row, c), picture.At(row, c));
     }
   });
 }

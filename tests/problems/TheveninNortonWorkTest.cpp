@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "WorkedLines.h"
 #include "problems/TheveninNortonProblem.h"
 #include "problems/WorkedNumber.h"
 
@@ -25,35 +26,11 @@ TheveninNortonProblem Solved(Polarity polarity, float r1, float r2, float r3, fl
   return v;
 }
 
-bool Has(const WorkedSolution& work, const std::string& text) {
-  return std::any_of(work.lines.begin(), work.lines.end(), [&](const WorkedLine& line) {
-    return line.text.find(text) != std::string::npos;
-  });
-}
-
-int Columns(const std::string& text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-void ExpectFitsAndCloses(const WorkedSolution& work) {
-  int checks = 0;
-  for (const WorkedLine& line : work.lines) {
-    EXPECT_LE(Columns(line.text), kWorkedWidth) << line.text;
-    if (line.kind == WorkedLine::Kind::kCheck) {
-      ++checks;
-      EXPECT_TRUE(line.passed) << line.text;
-    }
-  }
-  EXPECT_EQ(checks, 8);  // KCL at four nodes, KVL round three loops, power balance
-}
-
 // The worked example of case 1: every result the screen shows, in its order, and the checks.
 TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
   const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 1000, 1000, 1000, 10, 5);
   const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
-  ExpectFitsAndCloses(work);
+  EXPECT_EQ(ExpectFitsAndCloses(work), 8);  // KCL at four nodes, KVL round three loops, power
   const std::vector<std::string> inOrder = {
       "R1 typed \"1k\", used 1.000 kΩ",
       "Source nodes over b: Vs1 = 10.00 V, Vs2 = -5.000 V",
@@ -87,10 +64,10 @@ TEST(TheveninNortonWork, ConventionTurnsTheStatedDirections) {
   const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 1000, 1000, 1000, 10, 5);
   const WorkedSolution electrons = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
   const WorkedSolution current = WorkTheveninNorton(v, CurrentConvention::kConventional);
-  EXPECT_TRUE(Has(current, "(current V1 → a)"));
-  EXPECT_TRUE(Has(current, "(current a → V2)"));
-  EXPECT_TRUE(Has(current, "(current a → b)"));
-  EXPECT_TRUE(Has(current, "Arrows: conventional current (+ to -)"));
+  EXPECT_TRUE(HasLineWith(current, "(current V1 → a)"));
+  EXPECT_TRUE(HasLineWith(current, "(current a → V2)"));
+  EXPECT_TRUE(HasLineWith(current, "(current a → b)"));
+  EXPECT_TRUE(HasLineWith(current, "Arrows: conventional current (+ to -)"));
   ASSERT_EQ(electrons.lines.size(), current.lines.size());
   int differing = 0;
   for (std::size_t i = 0; i < electrons.lines.size(); ++i) {
@@ -102,9 +79,9 @@ TEST(TheveninNortonWork, ConventionTurnsTheStatedDirections) {
 TEST(TheveninNortonWork, FailedStepsGiveTheirReasonsInWords) {
   const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 100, -100, 50, 10, 5);
   const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(Has(work, "not computed: R1 + R2 = 0: R1 and R2 short each other"));
-  EXPECT_TRUE(Has(work, "not computed: Vab needs Vth, which could not be computed"));
-  EXPECT_TRUE(Has(work, "No load takes a largest power"));
+  EXPECT_TRUE(HasLineWith(work, "not computed: R1 + R2 = 0: R1 and R2 short each other"));
+  EXPECT_TRUE(HasLineWith(work, "not computed: Vab needs Vth, which could not be computed"));
+  EXPECT_TRUE(HasLineWith(work, "No load takes a largest power"));
 }
 
 // Over random networks every check closes and every line fits the page.

@@ -11,34 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "WorkedLines.h"
 #include "problems/BridgeProblem.h"
 #include "problems/MillmanProblem.h"
-#include "problems/WorkedText.h"
 
 namespace orvex {
 namespace {
-
-bool Has(const WorkedSolution& w, const std::string& text) {
-  return std::any_of(w.lines.begin(), w.lines.end(),
-                     [&](const WorkedLine& line) { return line.text == text; });
-}
-
-std::vector<WorkedLine> ChecksOf(const WorkedSolution& w) {
-  std::vector<WorkedLine> checks;
-  for (const WorkedLine& line : w.lines) {
-    if (line.kind == WorkedLine::Kind::kCheck) checks.push_back(line);
-  }
-  return checks;
-}
-
-void ExpectFitsAndCloses(const WorkedSolution& w) {
-  for (const WorkedLine& line : w.lines) {
-    EXPECT_LE(Columns(line.text), kWorkedWidth) << line.text;
-    if (line.kind == WorkedLine::Kind::kCheck) {
-      EXPECT_TRUE(line.passed) << line.text;
-    }
-  }
-}
 
 BridgeProblem Bridge(float vs, std::array<float, 5> r) {
   BridgeProblem b;
@@ -72,11 +50,10 @@ TEST(WorkedBridge, ShowsEachFormulaWithItsNumbersAndTheChecks) {
            "R1∙R4 = 1 MΩ²    R2∙R3 = 4 MΩ²",
            "Off balance by -3 MΩ², 75 % of the larger product.",
        }) {
-    EXPECT_TRUE(Has(w, line)) << line;
+    EXPECT_TRUE(HasLine(w, line)) << line;
   }
   // KCL at four nodes, three loops, the power balance.
-  EXPECT_EQ(ChecksOf(w).size(), 8u);
-  ExpectFitsAndCloses(w);
+  EXPECT_EQ(ExpectFitsAndCloses(w), 8);
 }
 
 TEST(WorkedBridge, FailedStepsGiveTheirReasons) {
@@ -95,7 +72,7 @@ TEST(WorkedBridge, FailedStepsGiveTheirReasons) {
   };
   for (const Case& c : cases) {
     const WorkedSolution w = WorkBridge(Bridge(12, c.r), CurrentConvention::kElectronFlow);
-    for (const std::string& line : c.lines) EXPECT_TRUE(Has(w, line)) << line;
+    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(w, line)) << line;
   }
 }
 
@@ -155,20 +132,19 @@ TEST(WorkedMillman, ShowsVxyAllBranchCurrentsAndTheChecks) {
            "    electrons flow down in branch 2; the screen shows IR2 = 20 mA",
            "I3 = (Vxy-V3)÷R3 = (4 V - -6 V)÷100 Ω = 100 mA",
        }) {
-    EXPECT_TRUE(Has(w, line)) << line;
+    EXPECT_TRUE(HasLine(w, line)) << line;
   }
-  ExpectFitsAndCloses(w);
   // The sum of the branch currents, KCL at five nodes, two loops, the power balance.
-  EXPECT_EQ(ChecksOf(w).size(), 9u);
+  EXPECT_EQ(ExpectFitsAndCloses(w), 9);
 }
 
 TEST(WorkedMillman, FailedStepsGiveTheirReasons) {
   const WorkedSolution zero =
       WorkMillman(Millman({12, 0, 0}, {0, 100, 100}), CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(Has(zero, "    fails: R1 = 0 makes 1÷R1 infinite"));
+  EXPECT_TRUE(HasLine(zero, "    fails: R1 = 0 makes 1÷R1 infinite"));
   const WorkedSolution cancel =
       WorkMillman(Millman({10, 0, 0}, {200, 200, -100}), CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(Has(cancel, "    fails: 1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"));
+  EXPECT_TRUE(HasLine(cancel, "    fails: 1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"));
 }
 
 TEST(WorkedMillman, ChecksCloseForRandomCircuits) {

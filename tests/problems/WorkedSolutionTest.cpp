@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Harness.h"
+#include "WorkedLines.h"
 #include "core/Cp437.h"
 #include "problems/ConversionProblem.h"
 #include "problems/SuperpositionProblem.h"
@@ -16,30 +17,6 @@
 
 namespace orvex::testing {
 namespace {
-
-std::vector<std::string> Texts(const WorkedSolution& w) {
-  std::vector<std::string> texts;
-  for (const WorkedLine& line : w.lines) texts.push_back(line.text);
-  return texts;
-}
-
-bool Has(const WorkedSolution& w, const std::string& text) {
-  const auto texts = Texts(w);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-// Every line fits the page; every check closes; the number of checks.
-int ExpectWellFormed(const WorkedSolution& w) {
-  int checks = 0;
-  for (const WorkedLine& line : w.lines) {
-    EXPECT_LE(DecodeUtf8(line.text).size(), std::size_t(kWorkedWidth)) << line.text;
-    if (line.kind == WorkedLine::Kind::kCheck) {
-      ++checks;
-      EXPECT_TRUE(line.passed) << line.text;
-    }
-  }
-  return checks;
-}
 
 TEST(WorkedSuperposition, TextbookExampleFromTheScreen) {
   Harness h;
@@ -56,14 +33,14 @@ TEST(WorkedSuperposition, TextbookExampleFromTheScreen) {
         "Currents are electron flow, from - to + outside a source.",
         "I = (V1 - V2) ÷ (R1 + R2) = 2 mA, electrons", "  flow from V2 through R2, a and R1 to V1",
         "P(R1) = I²R = 4 mW taken", "P(V1) = 24 mW delivered", "P(V2) = -12 mW delivered"}) {
-    EXPECT_TRUE(Has(w, line)) << line;
+    EXPECT_TRUE(HasLine(w, line)) << line;
   }
-  EXPECT_EQ(ExpectWellFormed(w), 8);  // three parts, KCL at s1, a and s2, KVL, power
+  EXPECT_EQ(ExpectFitsAndCloses(w), 8);  // three parts, KCL at s1, a and s2, KVL, power
   const WorkedSolution conventional =
       WorkSuperposition(h.problems.superposition, CurrentConvention::kConventional);
-  EXPECT_TRUE(Has(conventional, "  flow from V1 through R1, a and R2 to V2"));
+  EXPECT_TRUE(HasLine(conventional, "  flow from V1 through R1, a and R2 to V2"));
   EXPECT_TRUE(
-      Has(conventional, "Currents are conventional current, from + to - outside a source."));
+      HasLine(conventional, "Currents are conventional current, from + to - outside a source."));
 }
 
 TEST(WorkedSuperposition, FailedPartsGiveTheirReasonsAndNoEngineChecks) {
@@ -74,9 +51,9 @@ TEST(WorkedSuperposition, FailedPartsGiveTheirReasonsAndNoEngineChecks) {
   m.r2 = -100;
   SolveSuperpositionBare(m);
   const WorkedSolution w = WorkSuperposition(m, CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(Has(w, "     = ---: R1 + R2 = 0 shorts V1 against V2, so Vab1 has no value"));
-  EXPECT_TRUE(Has(w, "    = ---: Vab = Vab1 + Vab2 needs both parts"));
-  EXPECT_EQ(ExpectWellFormed(w), 0);
+  EXPECT_TRUE(HasLine(w, "     = ---: R1 + R2 = 0 shorts V1 against V2, so Vab1 has no value"));
+  EXPECT_TRUE(HasLine(w, "    = ---: Vab = Vab1 + Vab2 needs both parts"));
+  EXPECT_EQ(ExpectFitsAndCloses(w), 0);
 }
 
 TEST(WorkedConversions, TextbookExamplesWithBackConversionAndTerminals) {
@@ -88,9 +65,9 @@ TEST(WorkedConversions, TextbookExamplesWithBackConversionAndTerminals) {
   for (const char* line :
        {"R12 = 10 Ω   (typed 10)", "Req = R12 + R13 + R23", "    = 60 Ω", "R1 = R12 × R13 ÷ Req",
         "   = 10 Ω × 20 Ω ÷ 60 Ω", "   = 3.333 Ω", "R3 = R13 × R23 ÷ Req", "   = 10 Ω"}) {
-    EXPECT_TRUE(Has(w, line)) << line;
+    EXPECT_TRUE(HasLine(w, line)) << line;
   }
-  EXPECT_EQ(ExpectWellFormed(w), 6);  // three back-converted inputs, three terminal pairs
+  EXPECT_EQ(ExpectFitsAndCloses(w), 6);  // three back-converted inputs, three terminal pairs
 
   ConversionProblem toDelta;
   toDelta.inputs = {1000, 2000, 3000};
@@ -98,9 +75,9 @@ TEST(WorkedConversions, TextbookExamplesWithBackConversionAndTerminals) {
   const WorkedSolution d = WorkWyeToDelta(toDelta, CurrentConvention::kConventional);
   for (const char* line : {"    = 11 MΩ²", "R12 = Req ÷ R3", "    = 11 MΩ² ÷ 3 kΩ",
                            "    = 3.667 kΩ", "R23 = Req ÷ R1"}) {
-    EXPECT_TRUE(Has(d, line)) << line;
+    EXPECT_TRUE(HasLine(d, line)) << line;
   }
-  EXPECT_EQ(ExpectWellFormed(d), 6);
+  EXPECT_EQ(ExpectFitsAndCloses(d), 6);
 }
 
 TEST(WorkedConversions, ZeroArmSaysWhichDeltaItOpens) {
@@ -108,8 +85,8 @@ TEST(WorkedConversions, ZeroArmSaysWhichDeltaItOpens) {
   v.inputs = {0, 2, 3};
   SolveWyeToDeltaBare(v);
   const WorkedSolution w = WorkWyeToDelta(v, CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(Has(w, "    = open: a zero arm R1 makes R23 an open circuit"));
-  ExpectWellFormed(w);
+  EXPECT_TRUE(HasLine(w, "    = open: a zero arm R1 makes R23 an open circuit"));
+  ExpectFitsAndCloses(w);
 }
 
 // Every check of every worked solution closes, whatever the inputs.
@@ -123,16 +100,16 @@ TEST(WorkedSolutions, EveryCheckClosesOverRandomInputs) {
     m.r1 = RandomValue(rng, FieldKind::kResistance, true).value;
     m.r2 = RandomValue(rng, FieldKind::kResistance, true).value;
     SolveSuperpositionBare(m);
-    ExpectWellFormed(WorkSuperposition(m, CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkSuperposition(m, CurrentConvention::kElectronFlow));
     for (bool toWye : {true, false}) {
       ConversionProblem v;
       for (float& r : v.inputs) r = RandomValue(rng, FieldKind::kResistance, true).value;
       if (toWye) {
         SolveDeltaToWyeBare(v);
-        ExpectWellFormed(WorkDeltaToWye(v, CurrentConvention::kElectronFlow));
+        ExpectFitsAndCloses(WorkDeltaToWye(v, CurrentConvention::kElectronFlow));
       } else {
         SolveWyeToDeltaBare(v);
-        ExpectWellFormed(WorkWyeToDelta(v, CurrentConvention::kElectronFlow));
+        ExpectFitsAndCloses(WorkWyeToDelta(v, CurrentConvention::kElectronFlow));
       }
     }
     if (HasFailure()) return;

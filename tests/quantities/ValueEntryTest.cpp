@@ -350,27 +350,27 @@ TEST(CheckEntry, TextsEachFieldKindAcceptsOrRefuses) {
 
 TEST(EnterSourceValue, ARefusalBeepsAndGivesItsReasonUntilTheNextKey) {
   Bench bench;
-  FastPrint(bench.console.screen, std::string(80, 'z'), kEntryReasonRow, 1, 7);
+  FastPrint(bench.console.screen, std::string(80, 'z'), kMessageRow, 1, 7);
   bench.Press({"2k", kEnter});
   std::string text;
   float value = 3;
   EXPECT_TRUE(
       bench.RunsOutOfKeys([&] { EnterSourceValue(bench.console, text, 5, 10, 4, 15, 0, value); }));
   EXPECT_EQ(bench.Beeps(), 1);
-  EXPECT_EQ(bench.Cells(kEntryReasonRow, 1, 28), "\"k\" is not a unit for volts:");
-  EXPECT_EQ(CellAttr(bench.console.screen.At(kEntryReasonRow, 1)), AttributeOf(14, 0));
+  EXPECT_EQ(bench.Cells(kMessageRow, 1, 28), "\"k\" is not a unit for volts:");
+  EXPECT_EQ(CellAttr(bench.console.screen.At(kMessageRow, 1)), AttributeOf(14, 0));
   EXPECT_EQ(bench.Cells(5, 9, 6), "►    ◄");
   EXPECT_EQ(value, 3);
 
   // The next key brings the row back; the entry then goes on as usual.
   Bench next;
-  FastPrint(next.console.screen, std::string(80, 'z'), kEntryReasonRow, 1, 7);
+  FastPrint(next.console.screen, std::string(80, 'z'), kMessageRow, 1, 7);
   next.Press({"2k", kEnter, "x5", kEnter, "5"});
   EXPECT_TRUE(
       next.RunsOutOfKeys([&] { EnterSourceValue(next.console, text, 5, 10, 4, 15, 0, value); }));
   EXPECT_EQ(next.Beeps(), 2);
-  EXPECT_EQ(next.console.screen.RowText(kEntryReasonRow), std::string(80, 'z'));
-  EXPECT_EQ(CellAttr(next.console.screen.At(kEntryReasonRow, 1)), 7);
+  EXPECT_EQ(next.console.screen.RowText(kMessageRow), std::string(80, 'z'));
+  EXPECT_EQ(CellAttr(next.console.screen.At(kMessageRow, 1)), 7);
   EXPECT_EQ(next.Cells(5, 9, 6), "►5   ◄");
 }
 

@@ -27,7 +27,7 @@ namespace orvex::testing {
 // rows of `cols` cells for a smaller rectangle.
 inline void InstallPicture(HeadlessMachine& machine, int startCell, CellWord cell, int rows = kRows,
                            int cols = kCols) {
-  std::vector<std::uint8_t>& bytes = machine.files.files[kPageLibraryFile];
+  std::vector<std::uint8_t>& bytes = machine.files.files[datafile::kPageLibrary];
   bytes.resize(kPageLibraryOffset + kPageLibraryBytes, 0);
   std::size_t at = kPageLibraryOffset + 2 * static_cast<std::size_t>(startCell - 1);
   auto put = [&](CellWord word) {
