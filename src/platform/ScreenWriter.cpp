@@ -138,31 +138,68 @@ int ScreenWriter::RunLength(const CellArray& cells, int index, const Look& look)
   return length;
 }
 
-// Writes the cell at `index` (the cursor is there), and where the terminal repeats
-// characters, the equal cells that follow it on the row.
+// True when the cells from `index` to the end of its row all show as `look`.
+bool ScreenWriter::SameToRowEnd(const CellArray& cells, int index, const Look& look) const {
+  int rowEnd = (index / kCols + 1) * kCols;
+  for (int i = index; i < rowEnd; ++i) {
+    if (!(LookOf(cells[static_cast<std::size_t>(i)]) == look)) return false;
+  }
+  return true;
+}
+
+// The bytes that erase the `run` blank cells from `index` on in the current style without
+// moving the cursor; empty where writing them is as cheap, or an erase would not show them
+// (nothing but the background shows in an erased cell).
+std::string ScreenWriter::EraseBytes(const CellArray& cells, int index, int run,
+                                     const Look& look) const {
+  bool erasable = controls_.ansi && controls_.backgroundErase && look.glyph == U' ' &&
+                  !look.style.underline && !look.style.reverse;
+  if (!erasable || run < 2) return {};
+  std::size_t written = static_cast<std::size_t>(run);
+  if (controls_.repeats) written = std::min(written, 1 + Csi(std::to_string(run - 1), 'b').size());
+  if (SameToRowEnd(cells, index, look)) {
+    std::string erase = Csi("", 'K');
+    return erase.size() < written ? erase : std::string();
+  }
+  // Within the row the cursor is then still to be moved past the erased cells.
+  std::string erase = Csi(std::to_string(run), 'X');
+  std::size_t moveAfter = Csi(std::to_string(run), 'C').size();
+  return erase.size() + moveAfter < written ? erase : std::string();
+}
+
+void ScreenWriter::Remember(int index, int count, const Look& look) {
+  for (int i = index; i < index + count; ++i) {
+    shown_[static_cast<std::size_t>(i)] = look;
+    known_.set(static_cast<std::size_t>(i));
+  }
+}
+
+// Writes the cell at `index` (the cursor is there), and the equal cells that follow it on the
+// row where one control shows them all: an erase (for blanks) or a repeat.
 void ScreenWriter::WriteCell(const CellArray& cells, int index, std::string& out) {
   Look look = LookOf(cells[static_cast<std::size_t>(index)]);
-  bool lastCell = index == kCells - 1;
   SetStyle(look.style, out);
+  int run = RunLength(cells, index, look);
+  if (std::string erase = EraseBytes(cells, index, run, look); !erase.empty()) {
+    out += erase;  // the cursor stays where it is
+    Remember(index, run, look);
+    return;
+  }
   std::string glyph = EncodeUtf8(look.glyph);
   int count = 1;
   if (controls_.repeats && look.glyph < 0x80) {
-    int run = RunLength(cells, index, look);
     std::string repeat = Csi(std::to_string(run - 1), 'b');
     if (run > 1 && glyph.size() + repeat.size() < glyph.size() * static_cast<std::size_t>(run)) {
       glyph += repeat;
       count = run;
     }
   }
-  if (lastCell && controls_.lastCellScrolls) {
+  if (index == kCells - 1 && controls_.lastCellScrolls) {
     out += controls_.marginsOff + glyph + controls_.marginsOn;
   } else {
     out += glyph;
   }
-  for (int i = index; i < index + count; ++i) {
-    shown_[static_cast<std::size_t>(i)] = look;
-    known_.set(static_cast<std::size_t>(i));
-  }
+  Remember(index, count, look);
   col_ += count;
   // Past the last column the cursor waits to wrap, or has wrapped: move it before going on.
   if (col_ > kCols) row_ = col_ = 0;

@@ -2,8 +2,9 @@
 // Turns the screen cells into the bytes a terminal needs to show them, sending only what
 // changed since the last update: one cursor move per run of changed cells (or none, where
 // rewriting a short gap is cheaper), one combined SGR per change of style that names only what
-// changes, the glyphs as UTF-8, and on terminals that repeat a character (CSI n b) a run of
-// equal cells as one glyph and a count. It keeps what the terminal shows, where its cursor
+// changes, the glyphs as UTF-8; a run of blanks as one erase where the terminal erases in the
+// current colour, and on terminals that repeat a character (CSI n b) a run of equal cells as
+// one glyph and a count. It keeps what the terminal shows, where its cursor
 // is and which style is set, so nothing is reset between updates. Pure: the terminal's
 // controls come in a TerminalControls, so tests can read the bytes.
 
@@ -64,6 +65,9 @@ class ScreenWriter {
   int RunLength(const CellArray& cells, int index, const Look& look) const;
   void MoveTo(const CellArray& cells, int row, int col, std::string& out);
   void SetStyle(const CellStyle& style, std::string& out);
+  bool SameToRowEnd(const CellArray& cells, int index, const Look& look) const;
+  std::string EraseBytes(const CellArray& cells, int index, int run, const Look& look) const;
+  void Remember(int index, int count, const Look& look);
   void WriteCell(const CellArray& cells, int index, std::string& out);
   void PlaceCursor(const CellArray& cells, const CursorState& cursor, std::string& out);
 

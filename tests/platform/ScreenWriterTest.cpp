@@ -140,6 +140,44 @@ TEST(ScreenWriter, RunsRepeatWhereTheTerminalCan) {
   EXPECT_EQ(plain.Update(), "\x1b[5;1Hxxxx");
 }
 
+TEST(ScreenWriter, RunsOfBlanksAreErased) {
+  const CellWord blueBlank = MakeCell(' ', AttributeOf(kLightGrey, kBlue));
+  struct Case {
+    const char* what;
+    bool repeats;
+    int firstCol, lastCol;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"to the end of the row", false, 61, 80, "\x1b[3;61H\x1b[44m\x1b[K"},
+      {"within the row", false, 11, 30, "\x1b[3;11H\x1b[44m\x1b[20X"},
+      {"a repeat moves the cursor on", true, 11, 30, "\x1b[3;11H\x1b[44m \x1b[19b"},
+      {"short runs are written", false, 11, 12, "\x1b[3;11H\x1b[44m  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TerminalControls controls = AnsiControls();
+    controls.repeats = c.repeats;
+    Fixture f(controls);
+    for (int col = c.firstCol; col <= c.lastCol; ++col) {
+      f.cells[static_cast<std::size_t>(CellIndex(3, col))] = blueBlank;
+    }
+    EXPECT_EQ(f.Update(), c.bytes);
+    EXPECT_EQ(f.Update(), "");
+  }
+  // After an erase the cursor has not moved: the next cell is reached by a move, which the
+  // choice between erasing and writing counts.
+  Fixture f;
+  for (int col = 11; col <= 20; ++col)
+    f.cells[static_cast<std::size_t>(CellIndex(3, col))] = blueBlank;
+  Put(f.cells, 3, 21, 'x');
+  EXPECT_EQ(f.Update(), "\x1b[3;11H\x1b[44m \x1b[9X\x1b[9C\x1b[40mx");
+  // An underlined blank shows its underline: it is written.
+  Fixture mono(AnsiControls(), MonochromeStyle);
+  for (int col = 1; col <= 10; ++col) Put(mono.cells, 3, col, ' ', AttributeOf(kBlue, kBlack));
+  EXPECT_EQ(mono.Update(), "\x1b[3;1H\x1b[4m          ");
+}
+
 TEST(ScreenWriter, ClearLeavesBlanksUnwrittenWhereTheClearShowsThem) {
   ScreenWriter writer(AnsiControls(), Colours(16));
   CellArray cells = BlankScreen();
@@ -185,11 +223,11 @@ TEST(ScreenWriter, ForgetDrawsEverythingAgain) {
   Put(f.cells, 1, 1, 'A');
   f.Update();
   f.writer.Forget();
-  std::string again = f.Update();
-  // Style unknown: set from a reset; the cursor's state unknown: hidden again.
-  std::string start = "\x1b[?25l\x1b[H\x1b[0;37;40mA";
-  EXPECT_EQ(again.substr(0, start.size()), start);
-  EXPECT_GT(again.size(), static_cast<std::size_t>(kCells));
+  // Style unknown: set from a reset; the cursor's state unknown: hidden again; every row
+  // written (its blanks erased).
+  std::string expected = "\x1b[?25l\x1b[H\x1b[0;37;40mA\x1b[K";
+  for (int row = 2; row <= kRows; ++row) expected += "\x1b[" + std::to_string(row) + ";1H\x1b[K";
+  EXPECT_EQ(f.Update(), expected);
 }
 
 }  // namespace
