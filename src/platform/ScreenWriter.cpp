@@ -131,6 +131,8 @@ void ScreenWriter::MoveTo(const CellArray& cells, int row, int col, std::string&
 int ScreenWriter::RunLength(const CellArray& cells, int index, const Look& look) const {
   int length = 0;
   int rowEnd = (index / kCols + 1) * kCols;
+  // A bottom-right cell that would scroll the screen is written on its own.
+  if (rowEnd == kCells && controls_.lastCellScrolls && index < kCells - 1) rowEnd = kCells - 1;
   for (int i = index; i < rowEnd; ++i) {
     if (Shows(i, look) || !(LookOf(cells[static_cast<std::size_t>(i)]) == look)) break;
     ++length;

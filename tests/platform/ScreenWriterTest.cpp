@@ -202,6 +202,13 @@ TEST(ScreenWriter, BottomRightCellOnATerminalThatWouldScroll) {
   Put(f.cells, 25, 80, 'z');
   EXPECT_EQ(f.Update(), "\x1b[25;80H\x1b[?7lz\x1b[?7h");
 
+  // A run of equal cells up to it stops short of it.
+  scrolling.repeats = true;
+  Fixture run(scrolling);
+  for (int col = 71; col <= 80; ++col) Put(run.cells, 25, col, 'z');
+  EXPECT_EQ(run.Update(), "\x1b[25;71Hz\x1b[8b\x1b[?7lz\x1b[?7h");
+
+  scrolling.repeats = false;
   scrolling.marginsOff.clear();
   Fixture without(scrolling);
   Put(without.cells, 25, 80, 'z');
