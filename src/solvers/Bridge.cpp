@@ -6,7 +6,6 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -36,9 +35,7 @@ constexpr std::array<Place, 5> kEchoPlaces = {{{8, 34}, {17, 34}, {8, 17}, {17, 
 
 void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
-  do {
-    p.Step([&] { EnterSourceValue(p.console, v.vsText, 5, 71, 4, 15, 0, v.vs); });
-  } while (v.vs > kMaxSourceVolts);
+  EnterSourceUpToLimit(p, v.vsText, 5, 71, v.vs);
   p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
   p.Step([&] {
     const bool negative = v.vs < 0;
@@ -54,7 +51,9 @@ void AskResistances(Program& p, BridgeProblem& v) {
       PrintAt(p.screen, 7, 53, 7, 0, "R  in Ohms=");
       PrintAt(p.screen, 7, 54, 7, 0, std::to_string(i + 1));
     });
-    p.Step([&] { EnterResistance(p.console, v.texts[i], 7, 66, 4, 15, 0, v.r[i]); });
+    p.Step([&] {
+      EnterResistance(p.console, v.texts[i], 7, 66, Prefilled(kValueFieldWidth), 15, 0, v.r[i]);
+    });
     p.Step([&] {
       const Place& at = kEchoPlaces[i];
       ClearEchoSlot(p.screen, at.row, at.col);

@@ -171,7 +171,10 @@ void AskInputs(Program& p, const Conversion& c, ConversionProblem& v) {
   for (std::size_t i = 0; i < c.inputs.size(); ++i) {
     const InputPlace& place = c.inputs[i];
     p.Step([&] { PrintAt(p.screen, place.row, 34, 7, 0, place.prompt); });
-    p.Step([&] { EnterResistance(p.console, v.texts[i], place.row, 48, 4, 15, 0, v.inputs[i]); });
+    p.Step([&] {
+      EnterResistance(p.console, v.texts[i], place.row, 48, Prefilled(kValueFieldWidth), 15, 0,
+                      v.inputs[i]);
+    });
     p.Step([&] {
       PrintAt(p.screen, place.echoRow, place.echoCol, 15, 0, std::string(kEchoSlot, ' '));
       EchoResistanceText(p.screen, v.texts[i], place.echoRow, place.echoCol);

@@ -48,7 +48,10 @@ void AskSource(Program& p, MillmanProblem& m, int i) {
     PrintAt(s, 5, 59, 7, 0, Digit(i));
   });
   std::string& text = m.vTexts[std::size_t(i)];
-  p.Step([&] { EnterSourceValue(p.console, text, 5, 66, 4, 15, 0, m.v[std::size_t(i)]); });
+  p.Step([&] {
+    EnterSourceValue(p.console, text, 5, 66, Prefilled(kValueFieldWidth), 15, 0,
+                     m.v[std::size_t(i)]);
+  });
   // The marks carry the sign of the value used; the picture shows the magnitude.
   const bool negative = m.v[std::size_t(i)] < 0;
   p.Step([&] { PrintMarks(s, 15, 18, col - 1, 15, negative); });
@@ -67,7 +70,10 @@ void AskResistance(Program& p, MillmanProblem& m, int i) {
     PrintLine(s, Digit(i));
   });
   std::string& text = m.rTexts[std::size_t(i)];
-  p.Step([&] { EnterResistance(p.console, text, row, 66, 4, 15, 0, m.r[std::size_t(i)]); });
+  p.Step([&] {
+    EnterResistance(p.console, text, row, 66, Prefilled(kValueFieldWidth), 15, 0,
+                    m.r[std::size_t(i)]);
+  });
   p.Step([&] {
     const int col = kResistanceColumns[static_cast<std::size_t>(i)];
     ClearEchoSlot(s, 10, col);

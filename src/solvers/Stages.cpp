@@ -4,7 +4,9 @@
 
 #include "core/Cp437.h"
 #include "core/KeyCodes.h"
+#include "problems/Limits.h"
 #include "quantities/Resistance.h"
+#include "quantities/ValueEntry.h"
 #include "quantities/VoltageCurrent.h"
 #include "screen/Text.h"
 #include "shell/Help.h"
@@ -48,6 +50,14 @@ Entry KeyPrompt(Program& p, Entry help, Entry dataEntry) {
   if (code != key::kF1) return dataEntry;
   p.Step([&] { SaveRect(p.screen, p.saveBuffer, 1, 1, kMessageRow - 1, kCols); });
   return help;
+}
+
+void EnterSourceUpToLimit(Program& p, std::string& text, int row, int col, float& value) {
+  int width = Prefilled(kValueFieldWidth);
+  do {
+    p.Step([&] { EnterSourceValue(p.console, text, row, col, width, 15, 0, value); });
+    width = kValueFieldWidth;
+  } while (value > kMaxSourceVolts);
 }
 
 void ReplaceHints(Program& p) {

@@ -21,6 +21,20 @@ Entry PictureStage(Program& program, const std::function<void()>& transition, in
 // rows 1-24 and goes to `help`; any other key goes to `dataEntry`.
 Entry KeyPrompt(Program& program, Entry help, Entry dataEntry);
 
+// The positions of every value field on the problem screens.
+inline constexpr int kValueFieldWidth = 4;
+
+// The width that opens a field of `width` positions showing the problem's text from its last
+// run: Enter keeps it, Esc clears it. A repeat keeps the texts; a fresh run has cleared them,
+// so its fields open empty.
+constexpr int Prefilled(int width) {
+  return -width;
+}
+
+// Asks for a source value in a value field at (row, col) until it is at most kMaxSourceVolts:
+// the first time pre-filled with the previous entry, after a value above the limit empty again.
+void EnterSourceUpToLimit(Program& program, std::string& text, int row, int col, float& value);
+
 // The first step of data entry: a red double line over the help hint on row 24 and the
 // key prompt on row 25 wiped.
 void ReplaceHints(Program& program);

@@ -6,7 +6,6 @@
 
 #include "core/Cp437.h"
 #include "effects/Transitions.h"
-#include "problems/Limits.h"
 #include "quantities/FailureMarker.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -54,15 +53,15 @@ void PrintMagnitude(Screen& s, int row, int col, float value) {
 // The prompt, then the field again until the value is at most the maximum.
 void AskSource(Program& p, int row, std::string_view prompt, std::string& text, float& value) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
-  do {
-    p.Step([&] { EnterSourceValue(p.console, text, row, 70, 4, 15, 0, value); });
-  } while (value > kMaxSourceVolts);
+  EnterSourceUpToLimit(p, text, row, 70, value);
 }
 
 void AskResistor(Program& p, int row, std::string_view prompt, std::string& text, float& value,
                  int echoCol) {
   p.Step([&] { PrintAt(p.screen, row, 43, 7, 0, prompt); });
-  p.Step([&] { EnterResistance(p.console, text, row, 62, 4, 15, 0, value); });
+  p.Step([&] {
+    EnterResistance(p.console, text, row, 62, Prefilled(kValueFieldWidth), 15, 0, value);
+  });
   p.Step([&] {
     PrintAt(p.screen, 4, echoCol, 15, 0, std::string(kEchoSlot, ' '));
     EchoResistanceText(p.screen, text, 4, echoCol);

@@ -8,7 +8,6 @@
 #include "core/KeyCodes.h"
 #include "effects/Transitions.h"
 #include "effects/Tunes.h"
-#include "problems/Limits.h"
 #include "problems/TheveninNortonProblem.h"
 #include "quantities/Resistance.h"
 #include "quantities/ValueEntry.h"
@@ -19,13 +18,13 @@
 #include "shell/Help.h"
 #include "shell/MainMenu.h"
 #include "shell/PictureFiles.h"
+#include "solvers/Stages.h"
 #include "solvers/TheveninSolutions.h"
 
 namespace orvex {
 namespace {
 
 constexpr int kFieldCol = 67;
-constexpr int kFieldWidth = 4;
 // The room the picture leaves for each echo of a typed value.
 constexpr int kEchoWidth = 7;
 
@@ -103,7 +102,9 @@ struct ResistanceInput {
 
 void EnterResistanceInput(Program& p, const ResistanceInput& in, std::string& text, float& value) {
   p.Step([&] { PrintAt(p.screen, in.row, 50, 7, 0, in.prompt); });
-  p.Step([&] { EnterResistance(p.console, text, in.row, kFieldCol, kFieldWidth, 15, 0, value); });
+  p.Step([&] {
+    EnterResistance(p.console, text, in.row, kFieldCol, Prefilled(kValueFieldWidth), 15, 0, value);
+  });
   RestorePictureCells(p, in.echoRow, in.echoCol, kEchoWidth);
   p.Step([&] { EchoResistanceText(p.screen, text, in.echoRow, in.echoCol); });
 }
@@ -114,13 +115,6 @@ void EnterResistances(Program& p, TheveninNortonProblem& v) {
   EnterResistanceInput(p, {"Resistance R3=", 14, 9, 25}, v.r3Text, v.r3);
 }
 
-// Opens the field again as long as the value is above the 600 V limit.
-void EnterSourceVolts(Program& p, int row, std::string& text, float& value) {
-  do {
-    p.Step([&] { EnterSourceValue(p.console, text, row, kFieldCol, kFieldWidth, 15, 0, value); });
-  } while (value > kMaxSourceVolts);
-}
-
 void EchoSource(Program& p, const std::string& text, int col) {
   RestorePictureCells(p, 11, col, kEchoWidth);
   p.Step([&] { PrintAt(p.screen, 11, col, 15, 0, SourceEchoText(text) + "  "); });
@@ -128,10 +122,10 @@ void EchoSource(Program& p, const std::string& text, int col) {
 
 void EnterSources(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { PrintAt(p.screen, 15, 50, 7, 0, "Voltage V1="); });
-  EnterSourceVolts(p, 15, v.v1Text, v.v1);
+  EnterSourceUpToLimit(p, v.v1Text, 15, kFieldCol, v.v1);
   p.Step([&] { PrintAt(p.screen, 16, 50, 7, 0, "Voltage V2="); });
   EchoSource(p, v.v1Text, 12);
-  EnterSourceVolts(p, 16, v.v2Text, v.v2);
+  EnterSourceUpToLimit(p, v.v2Text, 16, kFieldCol, v.v2);
   EchoSource(p, v.v2Text, 31);
 }
 

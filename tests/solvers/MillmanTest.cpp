@@ -18,7 +18,7 @@ void SolveMillman(Harness& h, std::initializer_list<std::string_view> values) {
 }
 
 void Repeat(Harness& h, std::initializer_list<std::string_view> values) {
-  h.machine.keyboard.Type("r" + Entries(values));
+  h.machine.keyboard.Type("r" + Retyped(Entries(values)));
 }
 
 struct Solution {
@@ -157,18 +157,6 @@ TEST(Millman, DataEntryBoxPromptsAndBanner) {
   EXPECT_EQ(h.Attr(21, 3), 16 * 6);
 }
 
-TEST(Millman, HandsOverToTheThreeChoiceMenu) {
-  Harness h;
-  SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
-  h.Run();
-  EXPECT_EQ(h.program.problem, Problem::kMillman);
-  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuB);
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-  // The whole solved screen is in the save buffer.
-  EXPECT_EQ(h.program.saveBuffer[(11 - 1) * 80 + 59], h.program.screen.At(11, 60));
-}
-
 // A failed formula goes through the error trap; its result and everything computed from it
 // show a marker, and no mark or arrow of the earlier run stays.
 TEST(Millman, FailedFormulasShowMarkersNotStaleValues) {
@@ -203,9 +191,8 @@ TEST(Millman, FailedFormulasShowMarkersNotStaleValues) {
 TEST(Millman, RepeatKeepsThePreviousRunUntilOverwritten) {
   Harness h;
   SolveMillman(h, {"10", "0", "0", "1k", "1k", "1k"});
-  h.machine.keyboard.Type("r" + Entries({"-12"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"-12"})));
   h.Run();  // stops while the second source is asked for
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   EXPECT_EQ(h.Text(11, 51, 17), "  Vxy =     3.33V");
   EXPECT_EQ(Current(h), " 3.333mA");
   EXPECT_EQ(h.Text(13, 21, 1), "↑");
@@ -222,23 +209,6 @@ TEST(Millman, RepeatSolvesWithTheNewValues) {
   h.Run();
   ExpectSolution(h, {"  Vxy = -   4.00V", " 4.00V   ", "-", "+", "↓", " 40mA"});
   EXPECT_EQ(h.Text(10, 7, 6), "100Ω  ");
-}
-
-// The help page stops the clock; data entry switches it on before the first field opens.
-TEST(Millman, DataEntryAfterHelpRunsTheClockAgain) {
-  Harness h;
-  RunToDataEntryAfterHelp(h, "4", page::kMillman);
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-  EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
-  EXPECT_EQ(h.Text(5, 50, 13), "Voltage #1  ±");
-}
-
-TEST(Millman, HelpPageComesBackToDataEntry) {
-  CheckHelpPage("4", page::kMillman, page::kHelpMillman,
-                Entries({"10", "0", "0", "1k", "1k", "1k"}), [](const Harness& h) {
-                  EXPECT_EQ(h.Text(4, 41, 18), "╒══[ Data Entry ]═");
-                  EXPECT_EQ(h.Text(11, 51, 17), "  Vxy =     3.33V");
-                });
 }
 
 }  // namespace

@@ -51,6 +51,19 @@ inline std::string Entries(std::initializer_list<std::string_view> values) {
   return keys;
 }
 
+// Entries (each ended by Enter) typed into fields that open with the last run's texts, as
+// after a repeat: Esc clears each field before its new text.
+inline std::string Retyped(std::string_view entries) {
+  std::string keys;
+  bool fieldStart = true;
+  for (char key : entries) {
+    if (fieldStart) keys += '\x1b';
+    keys += key;
+    fieldStart = key == '\r';
+  }
+  return keys;
+}
+
 inline std::string Repeated(std::string_view text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
@@ -60,55 +73,18 @@ inline std::string Repeated(std::string_view text, int times) {
 inline constexpr CellWord kPictureCell = MakeCell(0xB0, 0x13);  // ░ on blue
 inline constexpr CellWord kHelpCell = MakeCell('?', 0x1E);
 
-// Opens a problem screen from the main menu key `menuKey`, its help page with F1 and with
-// ";", and checks that the page shows, that a key brings the picture back, and that data
-// entry then goes on with `entries`; `solved` checks the finished screen.
-inline void CheckHelpPage(const std::string& menuKey, int picturePage, int helpPage,
-                          const std::string& entries,
-                          const std::function<void(const Harness&)>& solved) {
-  for (const std::string& helpKey : {ExtendedKey(59), std::string(";")}) {
-    SCOPED_TRACE(helpKey == ";" ? "semicolon" : "F1");
-    {
-      Harness h;
-      InstallPicture(h.machine, picturePage, kPictureCell);
-      InstallPicture(h.machine, helpPage, kHelpCell);
-      h.machine.keyboard.Type(menuKey);
-      h.machine.keyboard.Press(helpKey);
-      h.Run();  // stops while the help page waits
-      EXPECT_EQ(h.program.screen.At(1, 1), kHelpCell);
-      EXPECT_EQ(h.program.screen.At(24, 80), kHelpCell);
-      EXPECT_EQ(h.Text(25, 26, 29), "Press any key to continue ...");
-      EXPECT_EQ(h.program.timer.state(), Timer::State::kStopped);
-    }
-    Harness h;
-    InstallPicture(h.machine, picturePage, kPictureCell);
-    InstallPicture(h.machine, helpPage, kHelpCell);
-    h.machine.keyboard.Type(menuKey);
-    h.machine.keyboard.Press(helpKey);
-    h.machine.keyboard.Type("x" + entries);
-    h.Run();
-    EXPECT_EQ(h.program.screen.At(1, 1), kPictureCell);
-    EXPECT_EQ(h.program.screen.At(20, 80), kPictureCell);
-    solved(h);
-  }
-}
-
-// Opens a problem screen from the main menu key `menuKey`, its help page with F1, and after
-// one more key its data entry; the run stops in the first field.
-inline void RunToDataEntryAfterHelp(Harness& h, const std::string& menuKey, int picturePage) {
-  InstallPicture(h.machine, picturePage, kPictureCell);
-  h.machine.keyboard.Type(menuKey);
-  h.machine.keyboard.Press(ExtendedKey(59));
-  h.machine.keyboard.Type("x");
-  h.Run();
-}
-
 // Counts the error messages written on row 25 (one per failed step).
 class ErrorLineCounter {
  public:
   explicit ErrorLineCounter(Screen& screen) : screen_(screen) {
     screen_.onStore = [this](int index) {
-      if (index == kLastCell && screen_.TextAt(25, 14, 54) == kMessage) ++count;
+      // The line is complete when its last cell is stored.
+      const int length = static_cast<int>(kFormulaErrorLine.size());
+      const int lastCell = CellIndex(25, kFormulaErrorColumn + length - 1);
+      if (index == lastCell &&
+          screen_.TextAt(25, kFormulaErrorColumn, length) == kFormulaErrorLine) {
+        ++count;
+      }
     };
   }
   ErrorLineCounter(const ErrorLineCounter&) = delete;
@@ -118,9 +94,6 @@ class ErrorLineCounter {
   int count = 0;
 
  private:
-  static constexpr int kLastCell = 24 * kCols + 66;  // row 25, column 67
-  static constexpr std::string_view kMessage =
-      " You have created an ERROR!  Please enter data again. ";
   Screen& screen_;
 };
 

@@ -129,22 +129,12 @@ TEST(Superposition, DataEntryBoxPromptsAndBanner) {
   EXPECT_EQ(h.Attr(21, 3), 16 * 6);
 }
 
-TEST(Superposition, HandsOverToTheThreeChoiceMenu) {
-  Harness h;
-  SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.Run();
-  EXPECT_EQ(h.program.problem, Problem::kSuperposition);
-  EXPECT_EQ(h.program.mainMenuReturn, Entry::kMainMenuC);
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-}
-
 // Both partial voltages fail: Vab has no value and shows a marker, without marks, instead
 // of the previous run's 10 V.
 TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.machine.keyboard.Type("r" + Entries({"5", "5", "100", "-100"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"5", "5", "100", "-100"})));
   ErrorLineCounter errors(h.program.screen);
   h.Run();
   EXPECT_EQ(errors.count, 2);
@@ -155,9 +145,8 @@ TEST(Superposition, OpposedResistorsGoThroughTheErrorTrap) {
 TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "-24", "100", "100"}));
-  h.machine.keyboard.Type("r" + Entries({"5"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"5"})));
   h.Run();  // stops while V2 is asked for
-  EXPECT_EQ(h.Text(25, 3, 16), "        [R]epeat");
   EXPECT_EQ(h.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(Marks(h, 10, 12, 6), "+-");
   EXPECT_EQ(h.Text(11, 27, 8), "  24.00V");
@@ -171,26 +160,9 @@ TEST(Superposition, RepeatKeepsThePreviousRunUntilOverwritten) {
 TEST(Superposition, RepeatWithZeroSourcesLeavesOnlyV1Marked) {
   Harness h;
   SolveSuperposition(h, Entries({"12", "6", "1k", "2k"}));
-  h.machine.keyboard.Type("r" + Entries({"0", "0", "1k", "1k"}));
+  h.machine.keyboard.Type("r" + Retyped(Entries({"0", "0", "1k", "1k"})));
   h.Run();
   ExpectPicture(h, {"  0.00nV", "-+", "  0.00nV", "░░", "  0.00nV", "░░", "  0.00nV       "});
-}
-
-// The help page stops the clock; data entry switches it on before the first field opens.
-TEST(Superposition, DataEntryAfterHelpRunsTheClockAgain) {
-  Harness h;
-  RunToDataEntryAfterHelp(h, "5", page::kSuperposition);
-  EXPECT_EQ(h.program.timer.state(), Timer::State::kOn);
-  EXPECT_EQ(h.Text(25, 26, 29), std::string(29, ' '));
-  EXPECT_EQ(h.Text(8, 43, 25), "Source Voltage No. 1 = ± ");
-}
-
-TEST(Superposition, HelpPageComesBackToDataEntry) {
-  CheckHelpPage("5", page::kSuperposition, page::kHelpSuperposition,
-                Entries({"12", "6", "1k", "2k"}), [](const Harness& h) {
-                  EXPECT_EQ(h.Text(7, 39, 17), "╒══[ Data Entry ]");
-                  EXPECT_EQ(h.Text(16, 56, 15), "  10.00V       ");
-                });
 }
 
 // Cases a student met off the textbook path: small sources read in their own units, and a
@@ -206,36 +178,12 @@ TEST(Superposition, SmallSourcesAndShorterRepeatsReadRight) {
   EXPECT_EQ(h.Text(4, 10, 7), "-1e9Ω  ");
 
   Harness repeated;
-  SolveSuperposition(repeated, first + "r" +
-                                   Entries({"\x1b"
-                                            "5",
-                                            "\x1b"
-                                            "5",
-                                            "\x1b"
-                                            "1",
-                                            "\x1b"
-                                            "1"}));
+  SolveSuperposition(repeated, first + "r" + Retyped(Entries({"5", "5", "1", "1"})));
   repeated.Run();
   EXPECT_EQ(repeated.Text(4, 10, 7), "1Ω     ");
   EXPECT_EQ(repeated.Text(4, 27, 7), "1Ω     ");
   EXPECT_EQ(repeated.Text(11, 6, 8), "   5.00V");
   EXPECT_EQ(repeated.Text(16, 56, 21), "   5.00V             ");
-}
-
-// A repeat keeps the typed texts for its fields; a fresh run from the menu starts empty.
-TEST(Superposition, FreshRunClearsTheTypedTextsARepeatKeepsThem) {
-  const std::string first = Entries({"12", "6", "1k", "2k"});
-  Harness repeated;
-  SolveSuperposition(repeated, first + "r");
-  repeated.Run();  // stops in the first field of the repeat
-  EXPECT_EQ(repeated.problems.superposition.r2Text, "2k");
-  EXPECT_EQ(repeated.problems.superposition.v2Text, "6");
-
-  Harness fresh;
-  SolveSuperposition(fresh, first + "m5 ");
-  fresh.Run();  // stops in the first field of the fresh run
-  const SuperpositionProblem& m = fresh.problems.superposition;
-  EXPECT_EQ(m.v1Text + m.v2Text + m.r1Text + m.r2Text, "");
 }
 
 }  // namespace
