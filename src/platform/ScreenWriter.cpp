@@ -51,10 +51,6 @@ std::string CursorToAnsi(int row, int col) {
   return Csi(std::to_string(row) + ";" + std::to_string(col), 'H');
 }
 
-int IndexOf(int row, int col) {
-  return CellIndex(row, col);
-}
-
 }  // namespace
 
 TerminalControls AnsiControls() {
@@ -92,35 +88,42 @@ void ScreenWriter::SetStyle(const CellStyle& style, std::string& out) {
   style_ = style;
 }
 
+// The shorter move along the cursor's row to `col`: to the column, or forward.
+std::string ScreenWriter::RowMove(int col) const {
+  std::string column = Csi(std::to_string(col), 'G');
+  if (col <= col_) return column;
+  int steps = col - col_;
+  std::string forward = Csi(steps == 1 ? "" : std::to_string(steps), 'C');
+  return forward.size() < column.size() ? forward : column;
+}
+
+// The cells from the cursor up to `col` written again, when they show what they should in the
+// current style and that is shorter than `limit` bytes; empty otherwise.
+std::string ScreenWriter::WrittenAgain(const CellArray& cells, int col, std::size_t limit) const {
+  if (col <= col_ || !style_) return {};
+  std::string again;
+  for (int c = col_; c < col; ++c) {
+    int index = CellIndex(row_, c);
+    Look look = LookOf(cells[static_cast<std::size_t>(index)]);
+    if (!Shows(index, look) || !(look.style == *style_)) return {};
+    again += EncodeUtf8(look.glyph);
+    if (again.size() >= limit) return {};
+  }
+  return again;
+}
+
 // Moves the terminal's cursor to (row, col) the cheapest way: an absolute move, a move along
-// the row, or (where the cells between show what they should, in the current style) writing
-// those cells again.
+// the row, or writing the cells between again.
 void ScreenWriter::MoveTo(const CellArray& cells, int row, int col, std::string& out) {
   if (row_ == row && col_ == col) return;
   std::string best = controls_.cursorTo(row, col);
   if (row_ == row && col_ != 0) {
     if (controls_.ansi) {
-      std::string column = Csi(std::to_string(col), 'G');
-      if (column.size() < best.size()) best = column;
-      if (col > col_) {
-        int steps = col - col_;
-        std::string forward = Csi(steps == 1 ? "" : std::to_string(steps), 'C');
-        if (forward.size() < best.size()) best = forward;
-      }
+      std::string along = RowMove(col);
+      if (along.size() < best.size()) best = along;
     }
-    if (col > col_ && style_) {
-      std::string again;
-      for (int c = col_; c < col && again.size() < best.size(); ++c) {
-        int index = IndexOf(row, c);
-        Look look = LookOf(cells[static_cast<std::size_t>(index)]);
-        if (!Shows(index, look) || !(look.style == *style_)) {
-          again = best;  // not usable
-          break;
-        }
-        again += EncodeUtf8(look.glyph);
-      }
-      if (again.size() < best.size()) best = again;
-    }
+    std::string again = WrittenAgain(cells, col, best.size());
+    if (!again.empty()) best = again;
   }
   out += best;
   row_ = row;

@@ -63,6 +63,8 @@ class ScreenWriter {
   Look LookOf(CellWord cell) const;
   bool Shows(int index, const Look& look) const;
   int RunLength(const CellArray& cells, int index, const Look& look) const;
+  std::string RowMove(int col) const;
+  std::string WrittenAgain(const CellArray& cells, int col, std::size_t limit) const;
   void MoveTo(const CellArray& cells, int row, int col, std::string& out);
   void SetStyle(const CellStyle& style, std::string& out);
   bool SameToRowEnd(const CellArray& cells, int index, const Look& look) const;
