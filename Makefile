@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES := g++ cmake make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux \
 	libsuitesparse-dev ngspice mandoc dpkg-dev file
 
-.PHONY: all deps build run test test-normal test-sanitize bench install package clean format
+.PHONY: all deps build run test test-normal test-sanitize bench bench-terminal install package clean format
 
 all: build
 
@@ -51,6 +51,10 @@ test-sanitize:
 # Options go in BENCH_ARGS, e.g. make bench BENCH_ARGS="--ngspice-max 300".
 bench: build
 	bench/run --orvex build/orvex $(BENCH_ARGS)
+
+# The bytes written to a terminal for typical updates, against a minimal encoding (seconds).
+bench-terminal: build
+	bench/terminal-bytes $(BENCH_ARGS)
 
 install: build
 	cmake --install build --prefix $(PREFIX)

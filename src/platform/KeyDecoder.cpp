@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
+#include "core/Utf8.h"
 
 namespace orvex {
 namespace {
-
-constexpr char kEsc = '\x1b';
 
 // A decoded key: below 256 a one-byte key text, from 256 on an extended key (256 + scan code).
 constexpr int Ext(int scanCode) {
@@ -28,60 +28,60 @@ struct Sequence {
 // modifier parameter (ESC [ 1 ; 5 D and the like) are reduced to these before the look-up.
 constexpr Sequence kSequences[] = {
     // F1-F4: xterm, VTE, tmux; then PuTTY and rxvt; F1-F5 of the Linux console.
-    {"\x1bOP", Ext(59)},
-    {"\x1bOQ", Ext(60)},
-    {"\x1bOR", Ext(61)},
-    {"\x1bOS", Ext(62)},
-    {"\x1b[11~", Ext(59)},
-    {"\x1b[12~", Ext(60)},
-    {"\x1b[13~", Ext(61)},
-    {"\x1b[14~", Ext(62)},
-    {"\x1b[[A", Ext(59)},
-    {"\x1b[[B", Ext(60)},
-    {"\x1b[[C", Ext(61)},
-    {"\x1b[[D", Ext(62)},
-    {"\x1b[[E", Ext(63)},
+    {"\x1bOP", Ext(key::kF1)},
+    {"\x1bOQ", Ext(key::kF2)},
+    {"\x1bOR", Ext(key::kF3)},
+    {"\x1bOS", Ext(key::kF4)},
+    {"\x1b[11~", Ext(key::kF1)},
+    {"\x1b[12~", Ext(key::kF2)},
+    {"\x1b[13~", Ext(key::kF3)},
+    {"\x1b[14~", Ext(key::kF4)},
+    {"\x1b[[A", Ext(key::kF1)},
+    {"\x1b[[B", Ext(key::kF2)},
+    {"\x1b[[C", Ext(key::kF3)},
+    {"\x1b[[D", Ext(key::kF4)},
+    {"\x1b[[E", Ext(key::kF5)},
     // F5-F12.
-    {"\x1b[15~", Ext(63)},
-    {"\x1b[17~", Ext(64)},
-    {"\x1b[18~", Ext(65)},
-    {"\x1b[19~", Ext(66)},
-    {"\x1b[20~", Ext(67)},
-    {"\x1b[21~", Ext(68)},
-    {"\x1b[23~", Ext(133)},
-    {"\x1b[24~", Ext(134)},
+    {"\x1b[15~", Ext(key::kF5)},
+    {"\x1b[17~", Ext(key::kF6)},
+    {"\x1b[18~", Ext(key::kF7)},
+    {"\x1b[19~", Ext(key::kF8)},
+    {"\x1b[20~", Ext(key::kF9)},
+    {"\x1b[21~", Ext(key::kF10)},
+    {"\x1b[23~", Ext(key::kF11)},
+    {"\x1b[24~", Ext(key::kF12)},
     // Home and End: xterm in normal and application mode, the VT220 keypad (tmux, screen,
     // PuTTY, the Linux console), rxvt.
-    {"\x1b[H", Ext(71)},
-    {"\x1bOH", Ext(71)},
-    {"\x1b[1~", Ext(71)},
-    {"\x1b[7~", Ext(71)},
-    {"\x1b[F", Ext(79)},
-    {"\x1bOF", Ext(79)},
-    {"\x1b[4~", Ext(79)},
-    {"\x1b[8~", Ext(79)},
+    {"\x1b[H", Ext(key::kHome)},
+    {"\x1bOH", Ext(key::kHome)},
+    {"\x1b[1~", Ext(key::kHome)},
+    {"\x1b[7~", Ext(key::kHome)},
+    {"\x1b[F", Ext(key::kEnd)},
+    {"\x1bOF", Ext(key::kEnd)},
+    {"\x1b[4~", Ext(key::kEnd)},
+    {"\x1b[8~", Ext(key::kEnd)},
     // Arrows in normal and application cursor mode.
-    {"\x1b[A", Ext(72)},
-    {"\x1b[B", Ext(80)},
-    {"\x1b[C", Ext(77)},
-    {"\x1b[D", Ext(75)},
-    {"\x1bOA", Ext(72)},
-    {"\x1bOB", Ext(80)},
-    {"\x1bOC", Ext(77)},
-    {"\x1bOD", Ext(75)},
-    {"\x1b[5~", Ext(73)},
-    {"\x1b[6~", Ext(81)},
-    {"\x1b[2~", Ext(82)},
-    {"\x1b[3~", Ext(83)},
+    {"\x1b[A", Ext(key::kUp)},
+    {"\x1b[B", Ext(key::kDown)},
+    {"\x1b[C", Ext(key::kRight)},
+    {"\x1b[D", Ext(key::kLeft)},
+    {"\x1bOA", Ext(key::kUp)},
+    {"\x1bOB", Ext(key::kDown)},
+    {"\x1bOC", Ext(key::kRight)},
+    {"\x1bOD", Ext(key::kLeft)},
+    {"\x1b[5~", Ext(key::kPageUp)},
+    {"\x1b[6~", Ext(key::kPageDown)},
+    {"\x1b[2~", Ext(key::kInsert)},
+    {"\x1b[3~", Ext(key::kDelete)},
     // Ctrl+Left and Ctrl+Right of older xterms, screen and rxvt.
-    {"\x1bO5D", Ext(115)},
-    {"\x1bO5C", Ext(116)},
-    {"\x1b[5D", Ext(115)},
-    {"\x1b[5C", Ext(116)},
-    {"\x1bOd", Ext(115)},
-    {"\x1bOc", Ext(116)},
+    {"\x1bO5D", Ext(key::kCtrlLeft)},
+    {"\x1bO5C", Ext(key::kCtrlRight)},
+    {"\x1b[5D", Ext(key::kCtrlLeft)},
+    {"\x1b[5C", Ext(key::kCtrlRight)},
+    {"\x1bOd", Ext(key::kCtrlLeft)},
+    {"\x1bOc", Ext(key::kCtrlRight)},
     // Enter on the numeric keypad in application mode.
-    {"\x1bOM", 13},
+    {"\x1bOM", key::kEnter},
 };
 
 // An extended key with the PC scan codes it has together with Shift, Ctrl and Alt.
@@ -93,15 +93,31 @@ struct ModifiedKey {
   int alt;
 };
 
+// The base keys by name; their Shift, Ctrl and Alt forms have scan codes of their own, which
+// only this table needs (Shift leaves the cursor keys as they are).
 constexpr ModifiedKey kModifiedKeys[] = {
-    {59, "F1", 84, 94, 104},    {60, "F2", 85, 95, 105},     {61, "F3", 86, 96, 106},
-    {62, "F4", 87, 97, 107},    {63, "F5", 88, 98, 108},     {64, "F6", 89, 99, 109},
-    {65, "F7", 90, 100, 110},   {66, "F8", 91, 101, 111},    {67, "F9", 92, 102, 112},
-    {68, "F10", 93, 103, 113},  {133, "F11", 135, 137, 139}, {134, "F12", 136, 138, 140},
-    {71, "Home", 71, 119, 151}, {72, "Up", 72, 141, 152},    {73, "PgUp", 73, 132, 153},
-    {75, "Left", 75, 115, 155}, {77, "Right", 77, 116, 157}, {79, "End", 79, 117, 159},
-    {80, "Down", 80, 145, 160}, {81, "PgDn", 81, 118, 161},  {82, "Ins", 82, 146, 162},
-    {83, "Del", 83, 147, 163},
+    {key::kF1, "F1", 84, 94, 104},
+    {key::kF2, "F2", 85, 95, 105},
+    {key::kF3, "F3", 86, 96, 106},
+    {key::kF4, "F4", 87, 97, 107},
+    {key::kF5, "F5", 88, 98, 108},
+    {key::kF6, "F6", 89, 99, 109},
+    {key::kF7, "F7", 90, 100, 110},
+    {key::kF8, "F8", 91, 101, 111},
+    {key::kF9, "F9", 92, 102, 112},
+    {key::kF10, "F10", 93, 103, 113},
+    {key::kF11, "F11", 135, 137, 139},
+    {key::kF12, "F12", 136, 138, 140},
+    {key::kHome, "Home", key::kHome, 119, 151},
+    {key::kUp, "Up", key::kUp, 141, 152},
+    {key::kPageUp, "PgUp", key::kPageUp, 132, 153},
+    {key::kLeft, "Left", key::kLeft, key::kCtrlLeft, 155},
+    {key::kRight, "Right", key::kRight, key::kCtrlRight, 157},
+    {key::kEnd, "End", key::kEnd, 117, 159},
+    {key::kDown, "Down", key::kDown, 145, 160},
+    {key::kPageDown, "PgDn", key::kPageDown, 118, 161},
+    {key::kInsert, "Ins", key::kInsert, 146, 162},
+    {key::kDelete, "Del", key::kDelete, 147, 163},
 };
 
 // The keys of the PC keyboard rows that Alt turns into extended keys, with the scan code of
@@ -187,12 +203,12 @@ Decoded DecodeModified(std::string_view sequence) {
   // report (ESC [ ? ..., ESC [ row ; col R) is no key.
   bool keyForm = final == '~' ? ParseNumber(first) > 0 : (first.empty() || first == "1");
   if (!keyForm || modifierNumber == 0) return Drop(sequence.size());
-  std::string base{kEsc, introducer};
+  std::string base{key::kEsc, introducer};
   if (final == '~') base += first;
   base += final;
   int key = LookUp(base);
   // xterm sends F1-F4 as ESC O P-S, but with a modifier as ESC [ 1 ; m P-S.
-  if (key < 0 && final >= 'P' && final <= 'S') key = LookUp(std::string{kEsc, 'O', final});
+  if (key < 0 && final >= 'P' && final <= 'S') key = LookUp(std::string{key::kEsc, 'O', final});
   if (key < 0) return Drop(sequence.size());
   return Key(sequence.size(), ApplyModifier(key, modifierNumber));
 }
@@ -201,7 +217,7 @@ Decoded DecodeModified(std::string_view sequence) {
 // which the following bytes count as typed.
 Decoded EscapeAlone(std::string_view in) {
   if (in.size() >= 2 && in[1] == 'O') return Key(2, Ext(AltScanCode('O')));
-  return Key(1, 27);
+  return Key(1, key::kEsc);
 }
 
 bool IsParameterByte(char c) {
@@ -230,7 +246,7 @@ Decoded DecodeControlSequence(std::string_view in, bool settle) {
 }
 
 Decoded DecodeEscape(std::string_view in, bool settle) {
-  if (in.size() == 1) return settle ? Key(1, 27) : kMore;
+  if (in.size() == 1) return settle ? Key(1, key::kEsc) : kMore;
   const Sequence* best = nullptr;
   bool longerPossible = false;
   for (const Sequence& sequence : kSequences) {
@@ -245,42 +261,37 @@ Decoded DecodeEscape(std::string_view in, bool settle) {
   if (in[1] == '[' || in[1] == 'O') return DecodeControlSequence(in, settle);
   int scanCode = AltScanCode(in[1]);  // Alt+key arrives as Esc and the key
   if (scanCode > 0) return Key(2, Ext(scanCode));
-  return Key(1, 27);
+  return Key(1, key::kEsc);
 }
 
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// A character typed as UTF-8 becomes its code page 437 byte; one the code page lacks is dropped.
+// A character typed as UTF-8 becomes its code page 437 byte; one the code page lacks is dropped,
+// and so are bytes that form no character.
 Decoded DecodeUtf8Char(std::string_view in, bool settle) {
-  std::size_t length = Utf8Length(static_cast<unsigned char>(in[0]));
-  if (length == 0) return Drop(1);
-  for (std::size_t i = 1; i < length && i < in.size(); ++i) {
-    if ((static_cast<unsigned char>(in[i]) & 0xC0) != 0x80) return Drop(i);
+  Utf8Step step = DecodeUtf8Step(in);
+  switch (step.kind) {
+    case Utf8Step::Kind::kMalformed:
+      return Drop(step.length);
+    case Utf8Step::Kind::kTruncated:
+      return settle ? Drop(step.length) : kMore;
+    case Utf8Step::Kind::kCharacter:
+      break;
   }
-  if (in.size() < length) return settle ? Drop(in.size()) : kMore;
-  std::u32string chars = DecodeUtf8(in.substr(0, length));
-  if (chars.size() != 1 || chars[0] == U'\uFFFD') return Drop(length);
-  int byte = UnicodeToCp437(chars[0]);
-  if (byte < 0) return Drop(length);
-  return Key(length, byte);
+  int byte = UnicodeToCp437(step.ch);
+  if (byte < 0) return Drop(step.length);
+  return Key(step.length, byte);
 }
 
 Decoded DecodeOne(std::string_view in, bool settle) {
   unsigned char first = static_cast<unsigned char>(in[0]);
-  if (first == kEsc) return DecodeEscape(in, settle);
+  if (first == key::kEsc) return DecodeEscape(in, settle);
   if (first >= 0x80) return DecodeUtf8Char(in, settle);
-  if (first == 0x7F) return Key(1, 8);    // Backspace sends 127 or 8
-  if (first == 0) return Key(1, Ext(3));  // Ctrl+Space (Ctrl+2 on the PC)
+  if (first == 0x7F) return Key(1, key::kBackspace);    // Backspace sends 127 or 8
+  if (first == 0) return Key(1, Ext(key::kCtrlSpace));  // Ctrl+Space (Ctrl+2 on the PC)
   return Key(1, first);
 }
 
 std::string ExtendedKeyName(int scanCode) {
-  if (scanCode == 3) return "Ctrl+Space";
+  if (scanCode == key::kCtrlSpace) return "Ctrl+Space";
   for (const ModifiedKey& row : kModifiedKeys) {
     if (row.scanCode == scanCode) return row.name;
   }
@@ -300,13 +311,13 @@ std::string ExtendedKeyName(int scanCode) {
 
 std::string ByteKeyName(unsigned char byte) {
   switch (byte) {
-    case 8:
+    case key::kBackspace:
       return "Backspace";
-    case 9:
+    case key::kTab:
       return "Tab";
-    case 13:
+    case key::kEnter:
       return "Enter";
-    case 27:
+    case key::kEsc:
       return "Esc";
     case 32:
       return "Space";

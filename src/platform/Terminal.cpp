@@ -1,10 +1,5 @@
 #include "platform/Terminal.h"
 
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS 1
-#include <curses.h>
-#include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,17 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
-#include "core/Cp437.h"
 #include "platform/CellStyle.h"
+#include "platform/TerminalCapabilities.h"
 #include "platform/TerminalCheck.h"
 
 namespace orvex {
@@ -30,137 +22,15 @@ namespace {
 
 constexpr double kEscapeDelay = 0.025;  // an Esc with nothing after it for this long is Esc
 
-// What the signal handlers need to give the terminal back: it has to be ready before any
-// signal can come, and async-signal-safe to use (plain bytes and a termios record).
-struct SavedTerminal {
-  termios modes{};
-  char restore[512] = {};
-  std::size_t restoreLength = 0;
-  int wakeRead = -1;
-  int wakeWrite = -1;
-  volatile sig_atomic_t active = 0;
-};
-SavedTerminal gSaved;
-
-// Signals that end the program: the terminal is given back, then the signal takes its
-// ordinary course (termination, or a core dump for a crash).
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                  SIGABRT, SIGBUS, SIGFPE, SIGILL};
-// The dispositions found at the start are put back at the end: those of the ending signals,
-// of SIGWINCH, and of SIGTSTP (for which ncurses installs a handler of its own).
-struct sigaction gPreviousEnding[std::size(kEndingSignals)];
-struct sigaction gPreviousResize;
-struct sigaction gPreviousSuspend;
-
-void WriteAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
-void RestoreForSignal() {
-  if (!gSaved.active) return;
-  gSaved.active = 0;
-  WriteAll(gSaved.restore, gSaved.restoreLength);
-  tcsetattr(STDIN_FILENO, TCSANOW, &gSaved.modes);
-}
-
-void OnEndingSignal(int signal) {
-  RestoreForSignal();
-  // The handler was reset to the default on entry; the signal is blocked until we return.
-  raise(signal);
-}
-
-void OnResize(int) {
-  int savedErrno = errno;
-  char byte = 'w';
-  if (write(gSaved.wakeWrite, &byte, 1) < 0) {
-    // The pipe is full: a wake-up is already pending.
-  }
-  errno = savedErrno;
-}
-
-void SaveDispositions() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &gPreviousEnding[i]);
-  }
-  sigaction(SIGWINCH, nullptr, &gPreviousResize);
-  sigaction(SIGTSTP, nullptr, &gPreviousSuspend);
-}
-
-void RestoreDispositions() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &gPreviousEnding[i], nullptr);
-  }
-  sigaction(SIGWINCH, &gPreviousResize, nullptr);
-  sigaction(SIGTSTP, &gPreviousSuspend, nullptr);
-}
-
-void InstallHandlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = OnEndingSignal;
-  action.sa_flags = SA_RESETHAND;
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    // A signal ignored when we started (nohup, a background job) stays ignored.
-    if (gPreviousEnding[i].sa_handler == SIG_IGN) continue;
-    sigaction(kEndingSignals[i], &action, nullptr);
-  }
-  action.sa_handler = OnResize;
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, nullptr);
-}
-
-void OpenWakePipe() {
-  int fds[2];
-  if (pipe(fds) != 0) throw TerminalError("cannot create a pipe");
-  for (int fd : fds) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  gSaved.wakeRead = fds[0];
-  gSaved.wakeWrite = fds[1];
-}
-
-void CloseWakePipe() {
-  close(gSaved.wakeRead);
-  close(gSaved.wakeWrite);
-  gSaved.wakeRead = gSaved.wakeWrite = -1;
-}
-
-// ncursesw needs a UTF-8 character type to show the code page's glyphs. Only the character
-// type is taken from the environment: number formats must stay those of the C locale.
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
-  if (std::setlocale(LC_CTYPE, "C.UTF-8")) return;
-  std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
 // Keys arrive byte by byte, untranslated: no signals from Ctrl+C or Ctrl+Z, no flow control,
 // Enter stays 13.
-void MakeRaw() {
-  raw();
-  noecho();
-  nonl();
-  termios modes{};
-  tcgetattr(STDIN_FILENO, &modes);
-  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+termios RawModes(termios modes) {
+  modes.c_iflag &=
+      ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
   modes.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | IEXTEN);
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-  def_prog_mode();
-}
-
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
+  return modes;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -181,208 +51,158 @@ struct CursorStyles {
   std::string own, underline, block;  // all empty when the terminal has no such control
 };
 
-CursorStyles FindCursorStyles() {
+CursorStyles FindCursorStyles(const TerminalCapabilities& terminal) {
   const char* termVariable = std::getenv("TERM");
   std::string_view term = termVariable ? termVariable : "";
-  std::string set = Capability("Ss");
-  if (!set.empty()) {
+  if (!terminal.String("Ss").empty()) {
     // Style 0 brings back the shape the user configured; terminfo's Se often names a fixed
     // shape (a steady block) instead.
-    return {tiparm(set.c_str(), 0), tiparm(set.c_str(), 4), tiparm(set.c_str(), 2)};
+    return {terminal.Format("Ss", 0), terminal.Format("Ss", 4), terminal.Format("Ss", 2)};
   }
   if (TakesCursorStyle(term)) return {"\x1b[0 q", "\x1b[4 q", "\x1b[2 q"};
   if (StartsWith(term, "linux")) return {"\x1b[?0c", "\x1b[?2c", "\x1b[?6c"};
   return {};
 }
 
-// The bytes that give the terminal back from a signal handler, where ncurses cannot run.
-void PrepareRestore(const std::string& ownCursorStyle) {
-  std::string bytes =
-      Capability("sgr0") + ownCursorStyle + Capability("cnorm") + Capability("rmcup");
-  gSaved.restoreLength = std::min(bytes.size(), sizeof gSaved.restore);
-  std::memcpy(gSaved.restore, bytes.data(), gSaved.restoreLength);
+// The bytes that give the terminal back (from a signal handler too, where nothing but
+// writing prepared bytes is safe).
+std::string RestoreBytes(const TerminalCapabilities& terminal, const std::string& ownStyle) {
+  return terminal.String("sgr0") + ownStyle + terminal.String("cnorm") + terminal.String("rmcup");
 }
 
-// PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) as curses colours.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// The curses attributes of a cell style.
-attr_t Attributes(const CellStyle& style) {
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.blink) attributes |= A_BLINK;
-  if (style.reverse) attributes |= A_REVERSE;
-  if (style.underline) attributes |= A_UNDERLINE;
-  return attributes;
+// How many colours the screen is shown in: 16, 8 (bright foregrounds in bold), or 0 for the
+// monochrome display (NO_COLOR set, or a terminal without 8 colours and 64 colour pairs).
+int ColourCountOf(const TerminalCapabilities& terminal) {
+  const char* noColour = std::getenv("NO_COLOR");
+  if (noColour && *noColour) return 0;
+  if (terminal.String("setaf").empty() || terminal.String("setab").empty()) return 0;
+  int colours = terminal.Number("colors");
+  int pairs = terminal.Number("pairs");
+  if (colours >= 16 && pairs >= 16 * 8) return 16;
+  if (colours >= 8 && pairs >= 8 * 8) return 8;
+  return 0;
 }
 
 }  // namespace
 
 Terminal::Terminal(Clock& clock) : clock_(clock) {
-  if (gSaved.active) throw TerminalError("the terminal is already in use");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalError("ORVEX needs a terminal");
   }
-  OpenWakePipe();
-  UseUtf8Characters();
-  tcgetattr(STDIN_FILENO, &gSaved.modes);
-  cc_t interrupt = gSaved.modes.c_cc[VINTR];
+  if (tcgetattr(STDIN_FILENO, &startModes_) != 0) throw TerminalError("ORVEX needs a terminal");
+  cc_t interrupt = startModes_.c_cc[VINTR];
   // A control character other than Esc (which begins the keys' sequences); the interrupt
   // set to Delete would take Backspace, so it is left to Ctrl+C.
   if (interrupt != _POSIX_VDISABLE && interrupt < 0x20 && interrupt != 0x1b) {
     interruptKey_ = static_cast<char>(interrupt);
   }
-  SaveDispositions();
-  if (auto refusal = TerminalRefusal(DescribeTerminal())) {
-    CloseWakePipe();
-    throw TerminalError(*refusal);
-  }
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    CloseWakePipe();
-    throw TerminalError(TerminalRefusal(TerminalTraits{.type = "?"}).value());
-  }
-  set_term(screen_);
-  MakeRaw();
-  typeahead(-1);  // never cut a screen update short because keys are waiting
-  SetUpColours();
-  CursorStyles styles = FindCursorStyles();
+  if (auto refusal = TerminalRefusal(DescribeTerminal())) throw TerminalError(*refusal);
+  capabilities_ = std::make_unique<TerminalCapabilities>();
+  colourCount_ = ColourCountOf(*capabilities_);
+  int colourCount = colourCount_;
+  writer_ = std::make_unique<ScreenWriter>(
+      capabilities_->Controls(colourCount_), [colourCount](int attribute) {
+        return colourCount == 0 ? MonochromeStyle(attribute) : ColourStyle(attribute, colourCount);
+      });
+  termios programModes = RawModes(startModes_);
+  // The modes were just read from this terminal: setting them fails only when it has gone,
+  // which the first read of keys reports (end of input ends the program).
+  (void)tcsetattr(STDIN_FILENO, TCSANOW, &programModes);
+  CursorStyles styles = FindCursorStyles(*capabilities_);
   cursorStyles_[0] = styles.own;
   cursorStyles_[1] = styles.underline;
   cursorStyles_[2] = styles.block;
-  PrepareRestore(styles.own);
-  gSaved.active = 1;
-  InstallHandlers();
+  std::string enter = capabilities_->String("smcup");
+  WriteToTerminal(enter.data(), enter.size());
+  guard_.Arm({.restoreBytes = RestoreBytes(*capabilities_, styles.own),
+              .restoreModes = startModes_,
+              .resumeBytes = enter,
+              .programModes = programModes});
   CheckSize();
   if (tooSmall_) {
     // Ask the terminal to make itself large enough; many terminals do.
     char request[32];
-    int length = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", std::max(LINES, kRows),
-                               std::max(COLS, kCols));
-    WriteAll(request, static_cast<std::size_t>(length));
+    int length = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", std::max(rows_, kRows),
+                               std::max(cols_, kCols));
+    WriteToTerminal(request, static_cast<std::size_t>(length));
   }
 }
 
+// The terminal is given back as well as it can be: a failure on the way out (the terminal
+// has gone) leaves nobody to tell, so the result of tcsetattr is not looked at.
 Terminal::~Terminal() {
-  endwin();
-  std::fflush(stdout);
-  if (cursorStyle_ > 0) SendCursorStyle(0);
-  delscreen(screen_);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &gSaved.modes);
-  gSaved.active = 0;
-  RestoreDispositions();
-  CloseWakePipe();
+  guard_.Disarm();
+  std::string restore = RestoreBytes(*capabilities_, cursorStyles_[0]);
+  WriteToTerminal(restore.data(), restore.size());
+  (void)tcsetattr(STDIN_FILENO, TCSADRAIN, &startModes_);
 }
 
-void Terminal::SetUpColours() {
-  const char* noColour = std::getenv("NO_COLOR");
-  monochrome_ = (noColour && *noColour) || !has_colors();
-  if (monochrome_) return;
-  start_color();
-  colourCount_ = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8) ? 16 : 8;
-  if (COLORS < 8 || COLOR_PAIRS < 8 * 8) {
-    monochrome_ = true;
-    return;
-  }
-  // Pair 0 (black on black) cannot be defined; it is set through the default colours.
-  assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < colourCount_; ++foreground) {
-      int pair = foreground + colourCount_ * background;
-      if (pair == 0) continue;
-      short colour = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
-      init_pair(static_cast<short>(pair), colour, kCursesColour[background]);
-    }
-  }
-}
-
-void Terminal::DrawCell(int index, CellWord cell) {
-  CellStyle style =
-      monochrome_ ? MonochromeStyle(CellAttr(cell)) : ColourStyle(CellAttr(cell), colourCount_);
-  wchar_t text[2] = {L' ', L'\0'};
-  if (!style.hidden) {
-    text[0] = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(CellChar(cell))));
-  }
-  cchar_t shown;
-  setcchar(&shown, text, Attributes(style), style.pair, nullptr);
-  // The bottom-right cell of the terminal reports an error (the cursor cannot advance past
-  // it) but is drawn all the same.
-  mvwadd_wch(stdscr, index / kCols, index % kCols, &shown);
+void Terminal::Write(const std::string& bytes) {
+  WriteToTerminal(bytes.data(), bytes.size());
 }
 
 void Terminal::ShowCursor(const CursorState& cursor) {
-  wmove(stdscr, std::clamp(cursor.row, 1, kRows) - 1, std::clamp(cursor.col, 1, kCols) - 1);
-  curs_set(cursor.visible ? 1 : 0);
-  wnoutrefresh(stdscr);
-  doupdate();
-  std::fflush(stdout);
+  // Showing the cursor may reset its shape (the Linux console's cnorm does): send it again.
+  if (cursor.visible && !cursorVisible_) cursorStyle_ = -1;
+  cursorVisible_ = cursor.visible;
   // Scan lines from 6 on are the underline; a cursor starting higher is the block.
   if (cursor.visible) SendCursorStyle(cursor.startLine >= 6 ? 1 : 2);
 }
 
 void Terminal::SendCursorStyle(int style) {
   if (style == cursorStyle_ || cursorStyles_[style].empty()) return;
-  WriteAll(cursorStyles_[style].data(), cursorStyles_[style].size());
+  Write(cursorStyles_[style]);
   cursorStyle_ = style;
 }
 
 void Terminal::ShowSizeMessage() {
-  std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
-  int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-  CellStyle style = monochrome_ ? MonochromeStyle(7) : ColourStyle(7, colourCount_);
-  wattr_set(stdscr, Attributes(style), style.pair, nullptr);
+  std::string bytes = writer_->Clear();
+  std::vector<std::string> lines = SizeMessageLines(cols_, rows_);
+  int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    int column = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
-    mvwaddnstr(stdscr, top + static_cast<int>(i), column, lines[i].c_str(), COLS);
+    int column = std::max(0, (cols_ - static_cast<int>(lines[i].size())) / 2);
+    bytes += capabilities_->Format("cup", top + static_cast<int>(i), column);
+    bytes += lines[i].substr(0, static_cast<std::size_t>(cols_));
   }
-  wattr_set(stdscr, A_NORMAL, 0, nullptr);
-  curs_set(0);
-  wnoutrefresh(stdscr);
-  doupdate();
+  bytes += capabilities_->String("civis");
+  Write(bytes);
+  // The writer knows nothing of the message: the screen is drawn afresh when it comes back.
+  writer_->Forget();
+  cursorVisible_ = false;
 }
 
 void Terminal::Redraw() {
-  clearok(curscr, TRUE);
-  werase(stdscr);
-  needFullDraw_ = true;
   if (tooSmall_) {
     ShowSizeMessage();
     return;
   }
-  for (int i = 0; i < kCells; ++i) DrawCell(i, cells_[static_cast<std::size_t>(i)]);
-  needFullDraw_ = false;
+  std::string bytes = writer_->Clear();
+  bytes += writer_->Update(cells_, cursor_);
+  Write(bytes);
   ShowCursor(cursor_);
 }
 
 void Terminal::CheckSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
+    rows_ = size.ws_row;
+    cols_ = size.ws_col;
   }
-  tooSmall_ = LINES < kRows || COLS < kCols;
+  tooSmall_ = rows_ < kRows || cols_ < kCols;
   Redraw();
 }
 
 void Terminal::TakeSignals() {
-  char bytes[64];
-  bool resized = false;
-  while (read(gSaved.wakeRead, bytes, sizeof bytes) > 0) resized = true;
-  if (resized) CheckSize();
+  if (guard_.TakeWake()) CheckSize();
 }
 
 void Terminal::Present(const CellArray& cells, const CursorState& cursor) {
   TakeSignals();
-  if (!tooSmall_) {
-    for (int i = 0; i < kCells; ++i) {
-      auto at = static_cast<std::size_t>(i);
-      if (needFullDraw_ || cells[at] != cells_[at]) DrawCell(i, cells[at]);
-    }
-    needFullDraw_ = false;
-  }
   cells_ = cells;
   cursor_ = cursor;
-  if (!tooSmall_) ShowCursor(cursor);
+  if (tooSmall_) return;
+  Write(writer_->Update(cells, cursor));
+  ShowCursor(cursor);
 }
 
 // Reads what the terminal has sent, a chunk at a time, and decodes each chunk at once so
@@ -440,7 +260,7 @@ void Terminal::WaitForInput(double deadline) {
     timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
     limit = &timeout;
   }
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {gSaved.wakeRead, POLLIN, 0}};
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {guard_.WakeDescriptor(), POLLIN, 0}};
   // An error here is EINTR (a signal) or a lack of memory; either way the caller looks at
   // the keys and the clock again.
   (void)ppoll(sources, 2, limit, nullptr);

@@ -4,10 +4,16 @@
 // terminal can be tried in a test.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace orvex {
+
+// The terminal could not be taken over (no terminal, unknown terminal type).
+struct TerminalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // What the terminal's description says of it.
 struct TerminalTraits {

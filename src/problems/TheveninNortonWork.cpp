@@ -220,7 +220,8 @@ void MaximumPower(Writer& w, const TheveninNortonProblem& v) {
   }
   const double pmax = static_cast<double>(v.vth) * v.vth / (4.0 * v.rth);
   w.Text("R3 = Rth = " + WorkedQuantity(v.rth, "Ω") + " takes the most power:");
-  // The value with its unit is squared in brackets: 2.500 V² would square only the unit.
+  // Vth is squared in brackets: "2.500 V²" would square only the unit, and "-2.500 V²"
+  // would read as minus the square.
   w.Text("Pmax = Vth²÷(4∙Rth) = (" + WorkedQuantity(v.vth, "V") + ")²÷(4∙" + Ohms(v.rth) +
          ") = " + WorkedQuantity(pmax, "W"));
 }

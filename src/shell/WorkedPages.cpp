@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/Cp437.h"
+#include "problems/Formula.h"
+#include "problems/TheveninNortonProblem.h"
 #include "screen/Boxes.h"
 #include "screen/Buffers.h"
 #include "screen/Keys.h"
@@ -138,6 +140,15 @@ struct SavedScreen {
   int background;
 };
 
+// The screen computes only the equivalent the user chose, so the other one's results are
+// those of an earlier pass (or none); the pages show both, computed from this pass's values.
+TheveninNortonProblem WithBothEquivalents(TheveninNortonProblem problem) {
+  const FormulaStep formula = BareFormula();
+  SolveTheveninPanel(problem, formula);
+  SolveNortonPanel(problem, formula);
+  return problem;
+}
+
 }  // namespace
 
 std::vector<WorkedPage> PageWorkedLines(const std::vector<WorkedLine>& lines) {
@@ -175,7 +186,7 @@ std::optional<WorkedSolution> WorkOf(const Problems& problems, Problem problem,
                                      CurrentConvention convention) {
   switch (problem) {
     case Problem::kTheveninNorton:
-      return WorkTheveninNorton(problems.theveninNorton, convention);
+      return WorkTheveninNorton(WithBothEquivalents(problems.theveninNorton), convention);
     case Problem::kDeltaToWye:
       return WorkDeltaToWye(problems.deltaToWye, convention);
     case Problem::kWyeToDelta:

@@ -50,10 +50,10 @@ constexpr std::array<PolarityCase, 4> kPolarityCases = {{
 void ShowPicture(Program& p) {
   p.Step([&] { Dazzle(p.console, 2, 1, p.blankScreen); });
   p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(page::kTheveninNorton)); });
-  // The picture's legend names electron flow; the other convention replaces it.
+  // The picture's legend names electron flow; the other convention replaces all of it, and
+  // no more: the input box stands from column 45 on.
   if (ArrowsReversed(ConventionOf(p))) {
-    p.Step(
-        [&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current (+ to -)"); });
+    p.Step([&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current  "); });
   }
   p.Step([&] { ShowHelpHint(p.screen); });
 }

@@ -223,8 +223,7 @@ std::string NortonBanner(Polarity polarity) {
 }
 
 CurrentConvention ConventionOf(const Program& p) {
-  return p.options.conventional ? CurrentConvention::kConventional
-                                : CurrentConvention::kElectronFlow;
+  return p.convention;
 }
 
 std::array<char, 3> BranchArrows(const TheveninNortonProblem& v, CurrentConvention convention) {

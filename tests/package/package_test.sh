@@ -31,7 +31,8 @@ done
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libncursesw6; do
+# The terminal is driven through its terminfo description (libtinfo), not the curses screen.
+for library in libc6 libstdc++6 libtinfo6; do
   [[ $depends == *"$library"* ]] || fail "no dependency on $library"
 done
 

@@ -5,9 +5,10 @@
 namespace orvex {
 namespace {
 
-CellStyle Style(short pair, bool bold = false, bool blink = false) {
+CellStyle Style(int foreground, int background, bool bold = false, bool blink = false) {
   CellStyle style;
-  style.pair = pair;
+  style.foreground = foreground;
+  style.background = background;
   style.bold = bold;
   style.blink = blink;
   return style;
@@ -20,13 +21,17 @@ TEST(CellStyle, ColourRules) {
     CellStyle style;
   };
   const Case cases[] = {
-      {0x07, 16, Style(7)},                // grey on black
-      {0x1F, 16, Style(15 + 16)},          // bright white on blue: a colour of its own
-      {0x1F, 8, Style(7 + 8, true)},       // with 8 colours, white in bold
-      {0x34, 16, Style(4 + 3 * 16)},       // red on cyan
-      {0x8C, 16, Style(12, false, true)},  // blinking light red
-      {0xF0, 8, Style(0 + 7 * 8, false, true)},
-      {0x00, 16, Style(0)},
+      // Terminal colour numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta,
+      // 6 cyan, 7 white; 8-15 bright.
+      {0x07, 16, Style(7, 0)},               // grey on black
+      {0x1F, 16, Style(15, 4)},              // bright white on blue: a colour of its own
+      {0x1F, 8, Style(7, 4, true)},          // with 8 colours, white in bold
+      {0x34, 16, Style(1, 6)},               // red on cyan
+      {0x62, 16, Style(2, 3)},               // green on brown
+      {0x8C, 16, Style(9, 0, false, true)},  // blinking light red
+      {0x89, 8, Style(4, 0, true, true)},    // blinking light blue, bold with 8 colours
+      {0xF0, 8, Style(0, 7, false, true)},   // blink bit with a grey background
+      {0x00, 16, Style(0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attribute);
@@ -58,7 +63,8 @@ TEST(CellStyle, MonochromeRules) {
     EXPECT_EQ(style.underline, c.underline);
     EXPECT_EQ(style.bold, c.bold);
     EXPECT_EQ(style.blink, c.blink);
-    EXPECT_EQ(style.pair, 0);
+    EXPECT_EQ(style.foreground, -1);  // the terminal's own colours
+    EXPECT_EQ(style.background, -1);
   }
 }
 

@@ -122,6 +122,8 @@ TEST(KeyDecoder, BytesThatFormNoKeyAreDropped) {
       {"stray continuation byte", "\x80", ""},
       {"invalid lead byte", "\xff", ""},
       {"truncated UTF-8", "\xe2\x96", ""},
+      {"overlong UTF-8", "\xe0\x80\xaf", ""},
+      {"UTF-8 surrogate", "\xed\xa0\x80", ""},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(DecodeAll(c.bytes), std::vector<std::string>{}) << c.terminal;
@@ -133,6 +135,11 @@ TEST(KeyDecoder, SeveralKeysInOneReadComeOutInOrder) {
             (std::vector<std::string>{Ext(59), "a", Ext(83), "\x08", "\r", Ext(115), ";", "\x1b"}));
   // A dropped sequence in the middle leaves its neighbours alone.
   EXPECT_EQ(DecodeAll("x\x1b[?62c\xe2\x82\xacy"), (std::vector<std::string>{"x", "y"}));
+  // A UTF-8 sequence broken off by an ordinary character gives that character.
+  EXPECT_EQ(DecodeAll("\xe2\x96"
+                      "A\xc3"
+                      "b"),
+            (std::vector<std::string>{"A", "b"}));
   // Two Esc presses, and an Esc before an ordinary sequence.
   EXPECT_EQ(DecodeAll("\x1b\x1b"), (std::vector<std::string>{"\x1b", "\x1b"}));
   EXPECT_EQ(DecodeAll("\x1b\x1b[A"), (std::vector<std::string>{"\x1b", Ext(72)}));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Harness.h"
 #include "PageLibrary.h"
+#include "ProjectArt.h"
 #include "core/Cp437.h"
 #include "effects/DateClock.h"
 #include "screen/Keys.h"
@@ -205,6 +209,63 @@ TEST(HelpHints, HintLinesInTheirColours) {
   ShowContinueHint(s);
   ExpectContinueHint(s);
   EXPECT_EQ(s.foreground, 27);
+}
+
+// The words of a help page as one text: its rows joined, every run of blanks made one.
+std::string PageWords(const ArtPicture& picture) {
+  std::string bytes;
+  for (int row = picture.row1; row <= picture.row2; ++row) {
+    for (int col = picture.col1; col <= picture.col2; ++col) {
+      bytes += static_cast<char>(CellChar(picture.At(row, col)));
+    }
+    bytes += ' ';
+  }
+  std::string words;
+  for (char ch : Cp437ToUtf8(bytes)) {
+    if (ch != ' ' || (!words.empty() && words.back() != ' ')) words += ch;
+  }
+  return words;
+}
+
+// Each problem's page tells the keys of its result menu, the worked solution among them,
+// and what a repeat puts in the fields; the pages of screens with current arrows say that
+// the arrows follow the convention chosen at the main menu.
+TEST(HelpPageText, TellsTheWorkedSolutionTheRepeatAndTheCurrentConvention) {
+  const std::vector<std::string> result = {"W or F2 the worked solution",
+                                           "a repeat opens each with its last entry",
+                                           "Esc clears, Enter ends"};
+  const std::vector<std::string> arrows = {"electron flow", "conventional current",
+                                           "chosen with C at the main menu"};
+  struct Case {
+    const char* page;
+    int start;
+    std::vector<std::vector<std::string>> phrases;
+  };
+  const Case cases[] = {
+      {"main menu",
+       page::kHelpMainMenu,
+       {{"W or F2 the worked solution",
+         "A repeat opens each field with its last entry: Enter keeps it",
+         "C at this menu switches the current arrows. Electron flow", "conventional current"}}},
+      {"Thevenin-Norton", page::kHelpPolarity, {result, arrows, {"T or N the other equivalent"}}},
+      {"Millman", page::kHelpMillman, {result, arrows}},
+      {"bridge", page::kHelpBridge, {result}},
+      {"superposition", page::kHelpSuperposition, {result}},
+      {"delta to wye", page::kHelpDeltaToWye, {result, {"Last menu"}}},
+      {"wye to delta", page::kHelpWyeToDelta, {result, {"Last menu"}}},
+      {"conversions menu",
+       page::kHelpConversions,
+       {{"W or F2 shows the worked solution",
+         "A repeat opens each field with its last entry: Enter keeps it, Esc clears it."}}},
+  };
+  for (const Case& c : cases) {
+    const std::string words = PageWords(ProjectPicture(datafile::kPageLibrary, c.start));
+    for (const auto& group : c.phrases) {
+      for (const std::string& phrase : group) {
+        EXPECT_NE(words.find(phrase), std::string::npos) << c.page << ": " << phrase;
+      }
+    }
+  }
 }
 
 }  // namespace

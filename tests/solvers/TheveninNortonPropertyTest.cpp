@@ -84,6 +84,10 @@ Inputs RandomInputs(std::mt19937& rng, bool ordinary) {
   return in;
 }
 
+CurrentConvention ConventionFor(const Inputs& in) {
+  return in.conventional ? CurrentConvention::kConventional : CurrentConvention::kElectronFlow;
+}
+
 std::string Describe(const Inputs& in) {
   return std::string("case ") + in.polarity + " R1=" + in.r1 + " R2=" + in.r2 + " R3=" + in.r3 +
          " V1=" + in.v1 + " V2=" + in.v2 + (in.norton ? " N" : " T") +
@@ -240,7 +244,7 @@ std::string SeedTrace(unsigned seed, const Inputs& in) {
 
 Harness* Fresh(Harness& h, const Inputs& in) {
   Install(h);
-  h.program.options.conventional = in.conventional;
+  h.program.convention = ConventionFor(in);
   h.machine.keyboard.Type("1");
   TypePass(h.machine.keyboard, in, false);
   h.Run();
@@ -296,7 +300,7 @@ TEST(TheveninNortonProperty, RepeatEndsOnTheScreenOfAFreshRun) {
     SCOPED_TRACE(SeedTrace(seed, first) + " then " + Describe(second));
     Harness repeated;
     Install(repeated);
-    repeated.program.options.conventional = first.conventional;
+    repeated.program.convention = ConventionFor(first);
     repeated.machine.keyboard.Type("1");
     TypePass(repeated.machine.keyboard, first, false);
     repeated.machine.keyboard.Type("r");
