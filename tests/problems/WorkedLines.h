@@ -25,11 +25,15 @@ inline bool HasLineWith(const WorkedSolution& w, const std::string& part) {
   });
 }
 
-// Every line fits the page and every check passes; returns the number of checks.
+// Every line fits the page and writes its products with "∙", and every check passes;
+// returns the number of checks.
 inline int ExpectFitsAndCloses(const WorkedSolution& w) {
   int checks = 0;
   for (const WorkedLine& line : w.lines) {
     EXPECT_LE(Columns(line.text), kWorkedWidth) << line.text;
+    for (const char* sign : {"×", "·"}) {
+      EXPECT_EQ(line.text.find(sign), std::string::npos) << line.text;
+    }
     if (line.kind == WorkedLine::Kind::kCheck) {
       ++checks;
       EXPECT_TRUE(line.passed) << line.text;
