@@ -87,9 +87,11 @@ WorkedLine PowerBalanceCheck(const circuit::Netlist& n, const circuit::Solution&
   double delivered = 0, taken = 0;
   for (std::size_t i = 0; i < n.Elements().size(); ++i) {
     const Element& e = n.Elements()[i];
-    // Each element's power from its own law: I²R for a resistor, V∙I for a source.
-    const double absorbed = Drop(e, s.current[i]) * s.current[i];
-    sum.Add(absorbed, CurrentSize(e, s, s.current[i]) * (VoltageSize(e, s) + std::fabs(e.value)));
+    // Each element's power from its own law: I²R for a resistor, V∙I for a source. Its
+    // rounding follows the current's size times the voltages it was computed from.
+    const double drop = Drop(e, s.current[i]);
+    const double absorbed = drop * s.current[i];
+    sum.Add(absorbed, CurrentSize(e, s, s.current[i]) * (VoltageSize(e, s) + std::fabs(drop)));
     if (e.kind == ElementKind::Resistor) {
       taken += absorbed;
     } else {

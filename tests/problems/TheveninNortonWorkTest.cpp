@@ -101,7 +101,7 @@ TEST(TheveninNortonWork, EveryCheckClosesOverRandomInputs) {
                                            static_cast<float>(volts(rng)));
     SCOPED_TRACE(::testing::Message()
                  << i << ": " << r1 << " " << r2 << " " << r3 << " " << v.v1 << " " << v.v2);
-    ExpectFitsAndCloses(WorkTheveninNorton(v, CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkTheveninNorton(v, ConventionOf(i)));
     if (::testing::Test::HasFailure()) break;
   }
 }

@@ -103,7 +103,7 @@ TEST(WorkedBridge, ChecksCloseForRandomBridges) {
     for (float& x : r) x = LogUniform(random, 1e-9, 1e12);
     const float vs = LogUniform(random, 1e-12, 600) * (i % 2 == 0 ? 1 : -1);
     SCOPED_TRACE("case " + std::to_string(i));
-    ExpectFitsAndCloses(WorkBridge(Bridge(vs, r), CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkBridge(Bridge(vs, r), ConventionOf(i / 2)));
   }
 }
 
@@ -155,7 +155,7 @@ TEST(WorkedMillman, ChecksCloseForRandomCircuits) {
     for (float& x : v) x = LogUniform(random, 1e-12, 1e12) * (random() % 2 == 0 ? 1 : -1);
     for (float& x : r) x = LogUniform(random, 1e-9, 1e12);
     SCOPED_TRACE("case " + std::to_string(i));
-    ExpectFitsAndCloses(WorkMillman(Millman(v, r), CurrentConvention::kConventional));
+    ExpectFitsAndCloses(WorkMillman(Millman(v, r), ConventionOf(i)));
   }
 }
 

@@ -1,16 +1,24 @@
 #pragma once
 // Reading a worked solution in a test: whether it holds a line, and whether every line fits
-// the page and every check closes.
+// the page and every check closes; the conventions a run of random cases takes in turn.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "problems/Convention.h"
 #include "problems/Worked.h"
 #include "problems/WorkedText.h"
 
 namespace orvex {
+
+// The convention of the i-th of a run of random cases: both in turn, since every check must
+// close in either.
+inline CurrentConvention ConventionOf(std::uint64_t i) {
+  return i % 2 == 0 ? CurrentConvention::kElectronFlow : CurrentConvention::kConventional;
+}
 
 // A line whose whole text is `text`.
 inline bool HasLine(const WorkedSolution& w, const std::string& text) {

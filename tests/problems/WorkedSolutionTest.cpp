@@ -180,27 +180,28 @@ TEST(WorkedSolutions, AFormulaWhoseInputHasNoValueGoesStraightToTheReason) {
             "    = 100.0 Ω÷(100.0 Ω+(-100.0 Ω))∙(-100.0 Ω)");
 }
 
-// Every check of every worked solution closes, whatever the inputs.
+// Every check of every worked solution closes, whatever the inputs, in either convention.
 TEST(WorkedSolutions, EveryCheckClosesOverRandomInputs) {
   for (std::uint64_t seed : EntrySeeds(200)) {
     std::mt19937_64 rng(seed);
     SCOPED_TRACE("ORVEX_SEED=" + std::to_string(seed));
+    const CurrentConvention convention = ConventionOf(seed);
     SuperpositionProblem m;
     m.v1 = RandomValue(rng, FieldKind::kSource, true, 600).value;
     m.v2 = RandomValue(rng, FieldKind::kSource, true, 600).value;
     m.r1 = RandomValue(rng, FieldKind::kResistance, true).value;
     m.r2 = RandomValue(rng, FieldKind::kResistance, true).value;
     SolveSuperpositionBare(m);
-    ExpectFitsAndCloses(WorkSuperposition(m, CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkSuperposition(m, convention));
     for (bool toWye : {true, false}) {
       ConversionProblem v;
       for (float& r : v.inputs) r = RandomValue(rng, FieldKind::kResistance, true).value;
       if (toWye) {
         SolveDeltaToWyeBare(v);
-        ExpectFitsAndCloses(WorkDeltaToWye(v, CurrentConvention::kElectronFlow));
+        ExpectFitsAndCloses(WorkDeltaToWye(v, convention));
       } else {
         SolveWyeToDeltaBare(v);
-        ExpectFitsAndCloses(WorkWyeToDelta(v, CurrentConvention::kElectronFlow));
+        ExpectFitsAndCloses(WorkWyeToDelta(v, convention));
       }
     }
     if (HasFailure()) return;
