@@ -42,9 +42,6 @@ void AddResult(WorkedSolution& w, const std::string& label, const std::string& f
   AddFormula(w.lines, label + " = " + formula, numbers, Ohms(value), failure, reqKnown);
 }
 
-// Half a unit in the last place of single precision, relative.
-constexpr double kSingleRounding = 0x1p-24;
-
 // How far f may move when each value it takes moves by the rounding of single precision:
 // the bound within which a check on single-precision results closes.
 template <class F>
@@ -57,7 +54,7 @@ std::array<double, 3> RoundingBounds(const std::array<float, 3>& values, F f) {
     moved[i] = static_cast<float>(values[i] * (1 + step));
     const std::array<double, 3> shifted = f(moved);
     for (std::size_t j = 0; j < 3; ++j) {
-      bound[j] += 4 * std::fabs(shifted[j] - base[j]) / step * kSingleRounding;
+      bound[j] += std::fabs(shifted[j] - base[j]) / step * kSingleRelative;
     }
   }
   return bound;
@@ -76,9 +73,10 @@ void AddBackChecks(WorkedSolution& w, const Labels& labels, Back back, const Con
   const std::array<double, 3> values = back(v.results);
   const std::array<double, 3> bounds = RoundingBounds(v.results, back);
   for (std::size_t i = 0; i < 3; ++i) {
-    w.lines.push_back(Check(
-        std::string(labels[i]) + " back = " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
-        values[i] - v.inputs[i], "Ω", bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + kCheckFloor));
+    w.lines.push_back(
+        Check(std::string(labels[i]) + " back: " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
+              values[i] - v.inputs[i], "Ω",
+              bounds[i] + kSingleRelative * std::fabs(v.inputs[i]) + kCheckFloor));
   }
 }
 
@@ -133,7 +131,7 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
         Check(std::string("Resistance ") + terminals[i] + ": " + givenName + " " + Ohms(given[i]) +
                   ", " + computedName + " " + Ohms(computed[i]),
               computed[i] - given[i], "Ω",
-              bounds[i] + (1e-6 + engineRounding) * std::fabs(given[i]) + kCheckFloor));
+              bounds[i] + (kSingleRelative + engineRounding) * std::fabs(given[i]) + kCheckFloor));
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // How far a value stored in single precision may lie from the exact one.
 double SingleBound(double value) {
-  return 2e-7 * std::fabs(value) + kCheckFloor;
+  return kSingleRelative * std::fabs(value) + kCheckFloor;
 }
 
 // A part of Vab: its formula, the numbers put in, and its value or why it has none.
@@ -78,12 +78,13 @@ void AddChecks(WorkedSolution& w, const SuperpositionProblem& m, CurrentConventi
   const double engine1 = parts.terms[0].voltage[a], engine2 = parts.terms[1].voltage[a];
   const double vab = circuit::VoltageBetween(n, s, "a", "b");
   if (!m.vabFailure.Failed()) {
-    w.lines.push_back(Check("Vab1 (engine, V2 shorted) = " + WorkedQuantity(engine1, "V"),
+    w.lines.push_back(Check("Vab1 by the engine (V2 shorted): " + WorkedQuantity(engine1, "V"),
                             m.vab1 - engine1, "V", SingleBound(engine1) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab2 (engine, V1 shorted) = " + WorkedQuantity(engine2, "V"),
+    w.lines.push_back(Check("Vab2 by the engine (V1 shorted): " + WorkedQuantity(engine2, "V"),
                             m.vab2 - engine2, "V", SingleBound(engine2) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab (engine, both sources) = " + WorkedQuantity(vab, "V"), m.vab - vab,
-                            "V", SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
+    w.lines.push_back(Check("Vab by the engine (both sources): " + WorkedQuantity(vab, "V"),
+                            m.vab - vab, "V",
+                            SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
   }
   AddLawChecks(w, n, s, {{{"V1", "b"}, {"R1", "s1"}, {"R2", "a"}, {"V2", "s2"}}});
 }

@@ -32,6 +32,9 @@ void FitToPage(WorkedSolution& worked);
 // A check closes when its residual is within rounding of the quantities it compared: at most
 // this share of their sizes, for values the engine computes in double precision.
 inline constexpr double kCheckRelative = 1e-9;
+// The same for a result stored in single precision, compared with what the engine computes:
+// a few units in its last place.
+inline constexpr double kSingleRelative = 2e-7;
 // Added to every check's bound, so that quantities that are all zero still leave room for
 // the smallest rounding.
 inline constexpr double kCheckFloor = 1e-300;
