@@ -14,18 +14,6 @@ namespace {
 
 using R = TheveninResult;
 
-class Writer {
- public:
-  explicit Writer(WorkedSolution& work) : work_(work) {}
-
-  void Heading(std::string text) { work_.lines.push_back(orvex::Heading(std::move(text))); }
-  void Text(std::string text) { work_.lines.push_back(Line(std::move(text))); }
-  WorkedSolution& Work() { return work_; }
-
- private:
-  WorkedSolution& work_;
-};
-
 // A value put into a formula, with its unit.
 std::string Ohms(double value) {
   return WorkedTerm(value, "Ω");
@@ -39,12 +27,12 @@ std::string Amps(double value) {
 
 // A formula of the chain: symbolic, with the numbers put in, then the result or why it
 // failed. The numbers are left out when a quantity in `needs` has no value.
-void Formula(Writer& w, const TheveninNortonProblem& v, R result, const std::string& symbolic,
-             const std::string& numbers, const std::string& shown, const std::string& note = "",
-             std::initializer_list<R> needs = {}) {
+void Formula(WorkedSolution& w, const TheveninNortonProblem& v, R result,
+             const std::string& symbolic, const std::string& numbers, const std::string& shown,
+             const std::string& note = "", std::initializer_list<R> needs = {}) {
   const bool inputsKnown =
       std::all_of(needs.begin(), needs.end(), [&](R need) { return v.Computed(need); });
-  AddFormula(w.Work().lines, symbolic, numbers, shown + (note.empty() ? "" : "   " + note),
+  AddFormula(w.lines, symbolic, numbers, shown + (note.empty() ? "" : "   " + note),
              v.FailureOf(result), inputsKnown);
 }
 
@@ -73,25 +61,25 @@ const char* CaseText(Polarity polarity) {
   return "";
 }
 
-void Givens(Writer& w, const TheveninNortonProblem& v, CurrentConvention convention, double s1,
-            double s2) {
-  w.Heading("Givens");
-  w.Text(std::string("Polarity case ") + CaseText(v.polarity));
-  w.Text(Given("R1", v.r1, "Ω", v.r1Text));
-  w.Text(Given("R2", v.r2, "Ω", v.r2Text));
-  w.Text(Given("R3", v.r3, "Ω", v.r3Text));
-  w.Text(Given("V1", v.v1, "V", v.v1Text));
-  w.Text(Given("V2", v.v2, "V", v.v2Text));
-  w.Text("Source nodes over b: Vs1 = " + WorkedQuantity(s1, "V") +
-         ", Vs2 = " + WorkedQuantity(s2, "V"));
-  w.Work().lines.push_back(ConventionLine(convention));
+void Givens(WorkedSolution& w, const TheveninNortonProblem& v, CurrentConvention convention,
+            double s1, double s2) {
+  w.lines.push_back(Heading("Givens"));
+  w.lines.push_back(Line(std::string("Polarity case ") + CaseText(v.polarity)));
+  w.lines.push_back(Line(Given("R1", v.r1, "Ω", v.r1Text)));
+  w.lines.push_back(Line(Given("R2", v.r2, "Ω", v.r2Text)));
+  w.lines.push_back(Line(Given("R3", v.r3, "Ω", v.r3Text)));
+  w.lines.push_back(Line(Given("V1", v.v1, "V", v.v1Text)));
+  w.lines.push_back(Line(Given("V2", v.v2, "V", v.v2Text)));
+  w.lines.push_back(Line("Source nodes over b: Vs1 = " + WorkedQuantity(s1, "V") +
+                         ", Vs2 = " + WorkedQuantity(s2, "V")));
+  w.lines.push_back(ConventionLine(convention));
 }
 
-void BranchCurrents(Writer& w, const TheveninNortonProblem& v, CurrentConvention convention,
+void BranchCurrents(WorkedSolution& w, const TheveninNortonProblem& v, CurrentConvention convention,
                     double s1, double s2) {
-  w.Heading("Branch currents (node equation at a)");
-  w.Text("Signs: I1 from V1 to a, I2 from V2 to a, I3 from a to b");
-  AddFormula(w.Work().lines, "D = R1∙R2 + R2∙R3 + R3∙R1",
+  w.lines.push_back(Heading("Branch currents (node equation at a)"));
+  w.lines.push_back(Line("Signs: I1 from V1 to a, I2 from V2 to a, I3 from a to b"));
+  AddFormula(w.lines, "D = R1∙R2 + R2∙R3 + R3∙R1",
              Ohms(v.r1) + "∙" + Ohms(v.r2) + " + " + Ohms(v.r2) + "∙" + Ohms(v.r3) + " + " +
                  Ohms(v.r3) + "∙" + Ohms(v.r1),
              WorkedQuantity(v.d, "Ω²"), {});
@@ -108,13 +96,13 @@ void BranchCurrents(Writer& w, const TheveninNortonProblem& v, CurrentConvention
           "(" + Volts(s1) + "∙" + Ohms(v.r2) + " + " + Volts(s2) + "∙" + Ohms(v.r1) + ") ÷ " + d,
           WorkedQuantity(v.i3, "A"), Direction(v.i3, "a", "b", convention));
   if (v.Computed(R::kI3)) {
-    w.Text("Va = I3∙R3 = " + Amps(v.i3) + "∙" + Ohms(v.r3) + " = " +
-           WorkedQuantity(static_cast<double>(v.i3) * v.r3, "V") + " (a over b)");
+    w.lines.push_back(Line("Va = I3∙R3 = " + Amps(v.i3) + "∙" + Ohms(v.r3) + " = " +
+                           WorkedQuantity(static_cast<double>(v.i3) * v.r3, "V") + " (a over b)"));
   }
 }
 
-void Thevenin(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
-  w.Heading("Thevenin equivalent (R3 removed)");
+void Thevenin(WorkedSolution& w, const TheveninNortonProblem& v, double s1, double s2) {
+  w.lines.push_back(Heading("Thevenin equivalent (R3 removed)"));
   Formula(w, v, R::kVth, "Vth = (Vs1∙R2 + Vs2∙R1) ÷ (R1+R2)",
           "(" + Volts(s1) + "∙" + Ohms(v.r2) + " + " + Volts(s2) + "∙" + Ohms(v.r1) + ") ÷ (" +
               Ohms(v.r1) + "+" + Ohms(v.r2) + ")",
@@ -128,16 +116,16 @@ void Thevenin(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
           WorkedQuantity(v.vab, "V"), "", {R::kVth, R::kRth});
 }
 
-void Norton(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
-  w.Heading("Norton equivalent (a shorted to b)");
+void Norton(WorkedSolution& w, const TheveninNortonProblem& v, double s1, double s2) {
+  w.lines.push_back(Heading("Norton equivalent (a shorted to b)"));
   Formula(w, v, R::kIn, "In = Vs1÷R1 + Vs2÷R2",
           Volts(s1) + "÷" + Ohms(v.r1) + " + " + Volts(s2) + "÷" + Ohms(v.r2),
           WorkedQuantity(v.in, "A"), v.in < 0 ? "(out of a: arrow down)" : "(into a: arrow up)");
   if (v.Computed(R::kRth)) {
-    w.Text("Rn = Rth = " + WorkedQuantity(v.rth, "Ω"));
+    w.lines.push_back(Line("Rn = Rth = " + WorkedQuantity(v.rth, "Ω")));
   } else {
-    w.Text("Rn = Rth");
-    w.Work().lines.push_back(NotComputed(v.FailureOf(R::kRth).reason));
+    w.lines.push_back(Line("Rn = Rth"));
+    w.lines.push_back(NotComputed(v.FailureOf(R::kRth).reason));
   }
   Formula(w, v, R::kIR3, "IR3 = Rn÷(Rn+R3)∙In",
           Ohms(v.rth) + "÷(" + Ohms(v.rth) + "+" + Ohms(v.r3) + ")∙" + Amps(v.in),
@@ -146,33 +134,31 @@ void Norton(Writer& w, const TheveninNortonProblem& v, double s1, double s2) {
 
 // The power of each element and Kirchhoff's laws on the engine's solution: KCL at each node,
 // KVL round the left, right and outer loops, the power balance.
-void Checks(Writer& w, const TheveninNortonProblem& v) {
-  AddEngineChecks(w.Work(), TheveninNortonNetlist(v),
+void Checks(WorkedSolution& w, const TheveninNortonProblem& v) {
+  AddEngineChecks(w, TheveninNortonNetlist(v),
                   {{{"V1", "b"}, {"R1", "s1"}, {"R3", "a"}},
                    {{"V2", "b"}, {"R2", "s2"}, {"R3", "a"}},
                    {{"V1", "b"}, {"R1", "s1"}, {"R2", "a"}, {"V2", "s2"}}});
 }
 
-void MaximumPower(Writer& w, const TheveninNortonProblem& v) {
-  w.Heading("Maximum power to the load");
+void MaximumPower(WorkedSolution& w, const TheveninNortonProblem& v) {
+  w.lines.push_back(Heading("Maximum power to the load"));
   if (!v.Computed(R::kVth) || !v.Computed(R::kRth) || v.rth <= 0) {
-    w.Text("No load takes a largest power: Rth is not a positive resistance.");
+    w.lines.push_back(Line("No load takes a largest power: Rth is not a positive resistance."));
     return;
   }
   const double pmax = static_cast<double>(v.vth) * v.vth / (4.0 * v.rth);
-  w.Text("R3 = Rth = " + WorkedQuantity(v.rth, "Ω") + " takes the most power:");
+  w.lines.push_back(Line("R3 = Rth = " + WorkedQuantity(v.rth, "Ω") + " takes the most power:"));
   // Vth is squared in brackets: "2.500 V²" would square only the unit, and "-2.500 V²"
   // would read as minus the square.
-  w.Text("Pmax = Vth²÷(4∙Rth) = (" + WorkedQuantity(v.vth, "V") + ")²÷(4∙" + Ohms(v.rth) +
-         ") = " + WorkedQuantity(pmax, "W"));
+  w.lines.push_back(Line("Pmax = Vth²÷(4∙Rth) = (" + WorkedQuantity(v.vth, "V") + ")²÷(4∙" +
+                         Ohms(v.rth) + ") = " + WorkedQuantity(pmax, "W")));
 }
 
 }  // namespace
 
 WorkedSolution WorkTheveninNorton(const TheveninNortonProblem& v, CurrentConvention convention) {
-  WorkedSolution work;
-  work.title = "Thevenin-Norton";
-  Writer w(work);
+  WorkedSolution w{"Thevenin-Norton", {}};
   const double s1 = V1PlusTowardsR1(v.polarity) ? v.v1 : -static_cast<double>(v.v1);
   const double s2 = V2PlusTowardsR2(v.polarity) ? v.v2 : -static_cast<double>(v.v2);
   Givens(w, v, convention, s1, s2);
@@ -181,8 +167,8 @@ WorkedSolution WorkTheveninNorton(const TheveninNortonProblem& v, CurrentConvent
   Norton(w, v, s1, s2);
   Checks(w, v);
   MaximumPower(w, v);
-  FitToPage(work);
-  return work;
+  FitToPage(w);
+  return w;
 }
 
 }  // namespace orvex
