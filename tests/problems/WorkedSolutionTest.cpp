@@ -46,14 +46,18 @@ TEST(WorkedSuperposition, TextbookExampleFromTheScreen) {
   EXPECT_TRUE(HasLine(conventional, "Currents are conventional: from + to - outside a source."));
 }
 
-TEST(WorkedSuperposition, FailedPartsGiveTheirReasonsAndNoEngineChecks) {
+WorkedSolution SuperpositionWithR1AgainstR2() {
   SuperpositionProblem m;
   m.v1 = 5;
   m.v2 = 5;
   m.r1 = 100;
   m.r2 = -100;
   SolveSuperpositionBare(m);
-  const WorkedSolution w = WorkSuperposition(m, CurrentConvention::kElectronFlow);
+  return WorkSuperposition(m, CurrentConvention::kElectronFlow);
+}
+
+TEST(WorkedSuperposition, FailedPartsGiveTheirReasonsAndNoEngineChecks) {
+  const WorkedSolution w = SuperpositionWithR1AgainstR2();
   EXPECT_TRUE(
       HasLine(w, "    not computed: R1 + R2 = 0 shorts V1 against V2, so Vab1 has no value"));
   EXPECT_TRUE(HasLine(w, "    not computed: Vab = Vab1 + Vab2 needs both parts"));
@@ -128,16 +132,6 @@ WorkedSolution MillmanWithZeroR1() {
   m.r = {0, 100, 100};
   SolveMillmanBare(m);
   return WorkMillman(m, CurrentConvention::kElectronFlow);
-}
-
-WorkedSolution SuperpositionWithR1AgainstR2() {
-  SuperpositionProblem m;
-  m.v1 = 5;
-  m.v2 = 5;
-  m.r1 = 100;
-  m.r2 = -100;
-  SolveSuperpositionBare(m);
-  return WorkSuperposition(m, CurrentConvention::kElectronFlow);
 }
 
 WorkedSolution WyeWithReqTooLarge() {
