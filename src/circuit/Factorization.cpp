@@ -3,6 +3,7 @@
 #include <cholmod.h>
 #include <klu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,9 +15,27 @@ namespace {
 
 constexpr double kSingularRcond = 1e-14;
 
+// A pivot this much smaller than the diagonal entry it came from has lost all but the last
+// few of its sixteen digits to cancellation: the conductances around its node span so many
+// decades that their sum no longer holds the small ones.
+constexpr double kLeastPivotRatio = 1e-12;
+
 [[noreturn]] void Singular() {
   throw CircuitError(
       "the network's equations are singular: its negative resistances cancel the others");
+}
+
+void CheckPivotRatio(double ratio) {
+  if (ratio < kLeastPivotRatio) {
+    throw CircuitError(
+        "the conductances differ too much for double precision: the result would have no "
+        "correct digits");
+  }
+}
+
+// The diagonal entry of each column of the matrix.
+double Diagonal(const SymmetricMatrix& m, std::int64_t column) {
+  return m.value[static_cast<std::size_t>(m.columnStart[column])];
 }
 
 }  // namespace
@@ -60,6 +79,37 @@ struct Factorization::Cholesky {
       throw CircuitError("out of memory while factoring the equations");
     }
     return common.status == CHOLMOD_OK && factor->minor == factor->n;
+  }
+
+  // The smallest pivot divided by the diagonal entry of the matrix it was eliminated from.
+  double PivotRatio(const SymmetricMatrix& m) const {
+    const auto* perm = static_cast<const std::int64_t*>(factor->Perm);
+    const auto* x = static_cast<const double*>(factor->x);
+    double least = 1.0;
+    auto visit = [&](std::int64_t k, double pivot) {
+      least = std::min(least, pivot / Diagonal(m, perm[k]));
+    };
+    if (factor->is_super) {
+      const auto* super = static_cast<const std::int64_t*>(factor->super);
+      const auto* pi = static_cast<const std::int64_t*>(factor->pi);
+      const auto* px = static_cast<const std::int64_t*>(factor->px);
+      for (std::size_t s = 0; s < factor->nsuper; ++s) {
+        // A supernode's columns are stored whole, column after column, its rows in each.
+        const std::int64_t rows = pi[s + 1] - pi[s];
+        for (std::int64_t k = super[s]; k < super[s + 1]; ++k) {
+          const std::int64_t j = k - super[s];
+          const double diagonal = x[px[s] + j * rows + j];
+          visit(k, diagonal * diagonal);
+        }
+      }
+      return least;
+    }
+    const auto* p = static_cast<const std::int64_t*>(factor->p);
+    for (std::int64_t k = 0; k < size; ++k) {
+      const double diagonal = x[p[k]];  // each column starts with its diagonal
+      visit(k, factor->is_ll ? diagonal * diagonal : diagonal);
+    }
+    return least;
   }
 
   void Solve(std::vector<double>& rhs) {
@@ -132,6 +182,15 @@ struct Factorization::Lu {
     if (!(common.rcond > kSingularRcond)) Singular();
   }
 
+  // The smallest pivot: KLU scales each row by its largest entry, so a pivot is already a
+  // share of the entries it came from.
+  double PivotRatio() const {
+    const auto* u = static_cast<const double*>(numeric->Udiag);
+    double least = 1.0;
+    for (std::int64_t k = 0; k < numeric->n; ++k) least = std::min(least, std::fabs(u[k]));
+    return least;
+  }
+
   void Solve(std::vector<double>& rhs) {
     const auto n = static_cast<std::int64_t>(rhs.size());
     if (klu_l_solve(symbolic, numeric, n, 1, rhs.data(), &common) == 0) Singular();
@@ -144,11 +203,17 @@ Factorization::Factorization(const SymmetricMatrix& matrix, FactorMethod method,
   if (matrix.size == 0) return;
   if (method == FactorMethod::Automatic) {
     cholesky_ = std::make_unique<Cholesky>();
-    if (cholesky_->Factor(matrix)) return;
+    if (cholesky_->Factor(matrix)) {
+      pivotRatio_ = cholesky_->PivotRatio(matrix);
+      CheckPivotRatio(pivotRatio_);
+      return;
+    }
     cholesky_.reset();
   }
   lu_ = std::make_unique<Lu>();
   lu_->Factor(matrix);
+  pivotRatio_ = lu_->PivotRatio();
+  CheckPivotRatio(pivotRatio_);
 }
 
 Factorization::~Factorization() = default;

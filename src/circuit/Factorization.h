@@ -15,7 +15,8 @@ enum class FactorMethod { Automatic, LuOnly };
 
 class Factorization {
  public:
-  // Throws CircuitError when the matrix is singular.
+  // Throws CircuitError when the matrix is singular, or so ill-conditioned that its
+  // elimination cancels all but the last few digits of a pivot.
   Factorization(const SymmetricMatrix& matrix, FactorMethod method, Progress* progress);
   ~Factorization();
   Factorization(const Factorization&) = delete;
@@ -26,12 +27,16 @@ class Factorization {
   bool IsCholesky() const;
   // Entries in the factor(s), a measure of the work and memory of the solve.
   double FactorEntries() const;
+  // The smallest pivot as a share of the diagonal entry it was eliminated from (1 for an
+  // empty matrix): how many digits the elimination cancelled.
+  double PivotRatio() const { return pivotRatio_; }
 
  private:
   struct Cholesky;
   struct Lu;
   std::unique_ptr<Cholesky> cholesky_;
   std::unique_ptr<Lu> lu_;
+  double pivotRatio_ = 1.0;
 };
 
 }  // namespace orvex::circuit
