@@ -61,6 +61,8 @@ class Circuit {
   std::size_t Unknowns() const { return reduction_.Unknowns(); }
   bool UsesCholesky() const { return factorization_->IsCholesky(); }
   double FactorEntries() const { return factorization_->FactorEntries(); }
+  // A bound on the relative rounding error of every solution and resistance.
+  double Rounding() const { return factorization_->Rounding(); }
   const PhaseTimes& Times() const { return times_; }
 
  private:

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "circuit/Errors.h"
 
@@ -15,21 +17,23 @@ namespace {
 
 constexpr double kSingularRcond = 1e-14;
 
-// A pivot this much smaller than the diagonal entry it came from has lost all but the last
-// few of its sixteen digits to cancellation: the conductances around its node span so many
-// decades that their sum no longer holds the small ones.
-constexpr double kLeastPivotRatio = 1e-12;
+// The largest relative rounding error a solution may carry, so that every value printed to
+// four digits is right: beyond it the conductances span so many decades that eliminating a
+// node cancels all but the last few digits of a pivot.
+constexpr double kMostRounding = 1e-4;
+// The rounding of one entry of the matrix or its factors.
+constexpr double kEntryRounding = 4 * std::numeric_limits<double>::epsilon();
 
 [[noreturn]] void Singular() {
   throw CircuitError(
       "the network's equations are singular: its negative resistances cancel the others");
 }
 
-void CheckPivotRatio(double ratio) {
-  if (ratio < kLeastPivotRatio) {
+void CheckRounding(double rounding) {
+  if (!(rounding <= kMostRounding)) {
     throw CircuitError(
-        "the conductances differ too much for double precision: the result would have no "
-        "correct digits");
+        "the conductances differ too much for double precision: the results would not keep "
+        "four correct digits");
   }
 }
 
@@ -79,37 +83,6 @@ struct Factorization::Cholesky {
       throw CircuitError("out of memory while factoring the equations");
     }
     return common.status == CHOLMOD_OK && factor->minor == factor->n;
-  }
-
-  // The smallest pivot divided by the diagonal entry of the matrix it was eliminated from.
-  double PivotRatio(const SymmetricMatrix& m) const {
-    const auto* perm = static_cast<const std::int64_t*>(factor->Perm);
-    const auto* x = static_cast<const double*>(factor->x);
-    double least = 1.0;
-    auto visit = [&](std::int64_t k, double pivot) {
-      least = std::min(least, pivot / Diagonal(m, perm[k]));
-    };
-    if (factor->is_super) {
-      const auto* super = static_cast<const std::int64_t*>(factor->super);
-      const auto* pi = static_cast<const std::int64_t*>(factor->pi);
-      const auto* px = static_cast<const std::int64_t*>(factor->px);
-      for (std::size_t s = 0; s < factor->nsuper; ++s) {
-        // A supernode's columns are stored whole, column after column, its rows in each.
-        const std::int64_t rows = pi[s + 1] - pi[s];
-        for (std::int64_t k = super[s]; k < super[s + 1]; ++k) {
-          const std::int64_t j = k - super[s];
-          const double diagonal = x[px[s] + j * rows + j];
-          visit(k, diagonal * diagonal);
-        }
-      }
-      return least;
-    }
-    const auto* p = static_cast<const std::int64_t*>(factor->p);
-    for (std::int64_t k = 0; k < size; ++k) {
-      const double diagonal = x[p[k]];  // each column starts with its diagonal
-      visit(k, factor->is_ll ? diagonal * diagonal : diagonal);
-    }
-    return least;
   }
 
   void Solve(std::vector<double>& rhs) {
@@ -182,13 +155,13 @@ struct Factorization::Lu {
     if (!(common.rcond > kSingularRcond)) Singular();
   }
 
-  // The smallest pivot: KLU scales each row by its largest entry, so a pivot is already a
-  // share of the entries it came from.
-  double PivotRatio() const {
-    const auto* u = static_cast<const double*>(numeric->Udiag);
-    double least = 1.0;
-    for (std::int64_t k = 0; k < numeric->n; ++k) least = std::min(least, std::fabs(u[k]));
-    return least;
+  // The rounding of an LU solution: its share of the largest solution is the unit rounding
+  // times the matrix's condition number.
+  double Rounding() {
+    if (klu_l_condest(columnStart.data(), value.data(), symbolic, numeric, &common) == 0) {
+      Singular();
+    }
+    return kEntryRounding * common.condest;
   }
 
   void Solve(std::vector<double>& rhs) {
@@ -204,19 +177,36 @@ Factorization::Factorization(const SymmetricMatrix& matrix, FactorMethod method,
   if (method == FactorMethod::Automatic) {
     cholesky_ = std::make_unique<Cholesky>();
     if (cholesky_->Factor(matrix)) {
-      pivotRatio_ = cholesky_->PivotRatio(matrix);
-      CheckPivotRatio(pivotRatio_);
+      rounding_ = DiagonalRounding(matrix);
+      CheckRounding(rounding_);
       return;
     }
     cholesky_.reset();
   }
   lu_ = std::make_unique<Lu>();
   lu_->Factor(matrix);
-  pivotRatio_ = lu_->PivotRatio();
-  CheckPivotRatio(pivotRatio_);
+  rounding_ = lu_->Rounding();
+  CheckRounding(rounding_);
 }
 
 Factorization::~Factorization() = default;
+
+// Cholesky's computed factor is exact for the matrix moved by a few units of rounding in
+// each entry. With positive resistances the inverse has no negative entry, so a move of
+// the diagonal D moves a solution x by at most its rounding times A⁻¹∙D∙|x|, and the
+// off-diagonal entries add as much again: the largest entry of A⁻¹∙D∙1, one more solve, is
+// the bound on the rounding of any solution relative to its largest component. It stays
+// small when the conductances are merely large or small, and grows when a node is joined
+// to the rest by conductances so much larger than its path to ground that their sum no
+// longer holds that path.
+double Factorization::DiagonalRounding(const SymmetricMatrix& matrix) const {
+  std::vector<double> z(static_cast<std::size_t>(matrix.size));
+  for (std::int64_t c = 0; c < matrix.size; ++c) z[c] = Diagonal(matrix, c);
+  cholesky_->Solve(z);
+  double largest = 0.0;
+  for (double v : z) largest = std::max(largest, std::fabs(v));
+  return 2 * kEntryRounding * largest;
+}
 
 void Factorization::Solve(std::vector<double>& rhs) const {
   if (cholesky_) {

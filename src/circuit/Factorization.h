@@ -15,8 +15,8 @@ enum class FactorMethod { Automatic, LuOnly };
 
 class Factorization {
  public:
-  // Throws CircuitError when the matrix is singular, or so ill-conditioned that its
-  // elimination cancels all but the last few digits of a pivot.
+  // Throws CircuitError when the matrix is singular, or when its elimination cancels so
+  // many digits that a solution would carry a relative error beyond 1e-4.
   Factorization(const SymmetricMatrix& matrix, FactorMethod method, Progress* progress);
   ~Factorization();
   Factorization(const Factorization&) = delete;
@@ -27,16 +27,18 @@ class Factorization {
   bool IsCholesky() const;
   // Entries in the factor(s), a measure of the work and memory of the solve.
   double FactorEntries() const;
-  // The smallest pivot as a share of the diagonal entry it was eliminated from (1 for an
-  // empty matrix): how many digits the elimination cancelled.
-  double PivotRatio() const { return pivotRatio_; }
+  // A bound on the relative rounding error of every solution: the share of a pivot that
+  // rounding may have left wrong (0 for an empty matrix).
+  double Rounding() const { return rounding_; }
 
  private:
   struct Cholesky;
   struct Lu;
   std::unique_ptr<Cholesky> cholesky_;
+  double DiagonalRounding(const SymmetricMatrix& matrix) const;
+
   std::unique_ptr<Lu> lu_;
-  double pivotRatio_ = 1.0;
+  double rounding_ = 0.0;
 };
 
 }  // namespace orvex::circuit
