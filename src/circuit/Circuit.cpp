@@ -1,11 +1,14 @@
 #include "circuit/Circuit.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "circuit/ConductanceMatrix.h"
 #include "circuit/Errors.h"
+#include "circuit/Precision.h"
 
 namespace orvex::circuit {
 
@@ -32,6 +35,25 @@ bool HasNegativeResistance(const Netlist& netlist, const Reduction& reduction) {
     if (e.kind == ElementKind::Resistor && e.value < 0.0 && reduction.Active(id)) return true;
   }
   return false;
+}
+
+// The current of a resistor is the difference of its node voltages over its resistance:
+// when that difference is far below the voltages themselves, their rounding leaves it
+// without digits. A current is resolved when its rounding stays within kMostRounding of the
+// network's largest current.
+void CheckCurrentsResolved(const Netlist& netlist, const Solution& s, double rounding) {
+  double largestVoltage = 0.0, largestCurrent = 0.0;
+  for (double v : s.voltage) largestVoltage = std::max(largestVoltage, std::fabs(v));
+  for (double i : s.current) largestCurrent = std::max(largestCurrent, std::fabs(i));
+  const std::vector<Element>& elements = netlist.Elements();
+  for (ElementId id = 0; id < elements.size(); ++id) {
+    const Element& e = elements[id];
+    if (e.kind != ElementKind::Resistor) continue;
+    const double ends = std::fabs(s.voltage[e.first]) + std::fabs(s.voltage[e.second]);
+    const double error =
+        (2 * rounding * largestVoltage + kEntryRounding * ends) / std::fabs(e.value);
+    if (error > kMostRounding * largestCurrent) ThrowPrecisionLost();
+  }
 }
 
 }  // namespace
@@ -88,6 +110,7 @@ Solution Circuit::Solve(const Excitation& excitation) const {
     s.power[id] = (s.voltage[e.first] - s.voltage[e.second]) * s.current[id];
   }
   if (reduction_.Without() != Netlist::kMissing) s.power[reduction_.Without()] = 0.0;
+  CheckCurrentsResolved(netlist_, s, factorization_->Rounding());
   return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The two ways a circuit can fail before it is solved: a netlist that is malformed or holds
-// an invalid value, and a well-formed network that has no unique DC solution.
+// The ways a circuit can fail to be solved: a netlist that is malformed or holds an invalid
+// value, a well-formed network that has no unique DC solution, and one whose solution lies
+// beyond double precision.
 
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,13 @@ class NetlistError : public std::runtime_error {
 class CircuitError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A network with a solution that double precision cannot resolve: its conductances span so
+// many decades that the results would not keep four correct digits.
+class PrecisionError : public CircuitError {
+ public:
+  using CircuitError::CircuitError;
 };
 
 }  // namespace orvex::circuit

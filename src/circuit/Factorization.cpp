@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "circuit/Errors.h"
+#include "circuit/Precision.h"
 
 namespace orvex::circuit {
 
@@ -17,24 +17,13 @@ namespace {
 
 constexpr double kSingularRcond = 1e-14;
 
-// The largest relative rounding error a solution may carry, so that every value printed to
-// four digits is right: beyond it the conductances span so many decades that eliminating a
-// node cancels all but the last few digits of a pivot.
-constexpr double kMostRounding = 1e-4;
-// The rounding of one entry of the matrix or its factors.
-constexpr double kEntryRounding = 4 * std::numeric_limits<double>::epsilon();
-
 [[noreturn]] void Singular() {
   throw CircuitError(
       "the network's equations are singular: its negative resistances cancel the others");
 }
 
 void CheckRounding(double rounding) {
-  if (!(rounding <= kMostRounding)) {
-    throw CircuitError(
-        "the conductances differ too much for double precision: the results would not keep "
-        "four correct digits");
-  }
+  if (!(rounding <= kMostRounding)) ThrowPrecisionLost();
 }
 
 // The diagonal entry of each column of the matrix.

@@ -77,7 +77,7 @@ void ExpectShownAsTheEngineSolves(double vs, const std::array<double, 5>& r, con
   circuit::Solution s;
   try {
     s = circuit::SolveNetlist(n);
-  } catch (const circuit::CircuitError&) {
+  } catch (const circuit::PrecisionError&) {
     return;
   }
   const double exactV = circuit::VoltageBetween(n, s, "a", "b");

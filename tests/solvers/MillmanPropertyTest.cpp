@@ -12,6 +12,7 @@
 #include "Harness.h"
 #include "PropertyCases.h"
 #include "SolverScenario.h"
+#include "circuit/Errors.h"
 #include "circuit/TextbookCircuits.h"
 #include "quantities/ValueEntry.h"
 
@@ -77,7 +78,12 @@ TEST(MillmanProperty, ShownValuesMarksAndArrowAgreeWithNodalAnalysis) {
       continue;
     }
     const circuit::Netlist n = circuit::textbook::Millman(v[0], v[1], v[2], r[0], r[1], r[2]);
-    const circuit::Solution s = circuit::SolveNetlist(n);
+    circuit::Solution s;
+    try {
+      s = circuit::SolveNetlist(n);
+    } catch (const circuit::PrecisionError&) {
+      continue;  // conductances too far apart for the engine: no reference to compare with
+    }
     const double vxy = circuit::NodeVoltage(n, s, "x");
     const double down = -circuit::ElementCurrent(n, s, "R2");
     const double scale = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});

@@ -153,6 +153,8 @@ std::optional<Oracle> Solve(const TheveninNortonProblem& v) {
                   circuit::NodeVoltage(n, o, "a"),
                   open.ResistanceBetween(n.FindNode("a"), circuit::kGround),
                   circuit::NodeVoltage(n, s, "a")};
+  } catch (const circuit::PrecisionError&) {
+    throw;  // a solution the engine cannot resolve is no reference
   } catch (const std::exception&) {
     return std::nullopt;  // no single solution: the screen must show markers
   }
@@ -178,7 +180,12 @@ constexpr char kRight = 26, kLeft = 27, kUp = 24, kDown = 25;
 
 void CheckScreen(const Harness& h, const Inputs& in) {
   const TheveninNortonProblem& v = h.problems.theveninNorton;
-  const std::optional<Oracle> oracle = Solve(v);
+  std::optional<Oracle> oracle;
+  try {
+    oracle = Solve(v);
+  } catch (const circuit::PrecisionError&) {
+    return;
+  }
   using R = TheveninResult;
   if (!oracle) {
     EXPECT_FALSE(v.Computed(R::kI1) && v.Computed(R::kVth) && v.Computed(R::kRth));
