@@ -68,7 +68,7 @@ TerminalResistances MeasureTerminals(const Netlist& network, const SolveOptions&
   auto between = [&](std::string_view a, std::string_view b) {
     return circuit.ResistanceBetween(terminal(a), terminal(b));
   };
-  return {between("1", "2"), between("1", "3"), between("2", "3")};
+  return {between("1", "2"), between("1", "3"), between("2", "3"), circuit.Rounding()};
 }
 
 Netlist Bridge(double vs, double r1, double r2, double r3, double r4, double r5) {

@@ -38,6 +38,9 @@ struct TerminalResistances {
   double r12;
   double r13;
   double r23;
+  // The engine's bound on the relative rounding of each of them (with positive resistances;
+  // with negative ones, relative to the largest node voltage of the measurement).
+  double rounding = 0;
 };
 TerminalResistances MeasureTerminals(const Netlist& network, const SolveOptions& options = {});
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "circuit/Errors.h"
 #include "problems/WorkedText.h"
 
 namespace orvex {
@@ -120,9 +121,16 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Sol
   return lines;
 }
 
-void AddUnsolvable(WorkedSolution& w) {
+WorkedLine NotCheckedLine(const std::exception& refusal) {
+  if (dynamic_cast<const circuit::PrecisionError*>(&refusal) != nullptr) {
+    return Line("Not checked: the conductances differ too much for double precision.");
+  }
+  return Line("The network has no unique solution, so nothing can be checked.");
+}
+
+void AddUnsolvable(WorkedSolution& w, const std::exception& refusal) {
   w.lines.push_back(Heading(kChecksHeading));
-  w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
+  w.lines.push_back(NotCheckedLine(refusal));
 }
 
 void AddPowerSection(WorkedSolution& w, const circuit::Netlist& n, const circuit::Solution& s) {
@@ -144,8 +152,8 @@ void AddEngineChecks(WorkedSolution& w, const circuit::Netlist& netlist,
   circuit::Solution s;
   try {
     s = circuit::SolveNetlist(netlist, options);
-  } catch (const std::exception&) {
-    AddUnsolvable(w);
+  } catch (const std::exception& refusal) {
+    AddUnsolvable(w, refusal);
     return;
   }
   AddPowerSection(w, netlist, s);

@@ -5,6 +5,7 @@
 // should come to zero; it closes when its residual is within the rounding of the terms
 // summed (kCheckRelative of their sizes).
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,12 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& netlist,
 // The heading of the checks section.
 inline constexpr const char* kChecksHeading = "Checks by the engine (double precision)";
 
+// Why nothing can be checked, from the engine's refusal: the network has no unique solution,
+// or its conductances lie too far apart for double precision.
+WorkedLine NotCheckedLine(const std::exception& refusal);
+
 // The checks section of a network the engine cannot solve: the heading and why it is empty.
-void AddUnsolvable(WorkedSolution& worked);
+void AddUnsolvable(WorkedSolution& worked, const std::exception& refusal);
 
 // The "Power" section: the power of each element.
 void AddPowerSection(WorkedSolution& worked, const circuit::Netlist& netlist,

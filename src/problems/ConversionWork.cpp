@@ -110,28 +110,21 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
     a = circuit::textbook::MeasureTerminals(givenOf(v), {.allowNegativeResistance = true});
     b = circuit::textbook::MeasureTerminals(computedOf(v), {.allowNegativeResistance = true});
     bounds = RoundingBounds(v.results, measure);
-  } catch (const std::exception&) {
-    w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
+  } catch (const std::exception& refusal) {
+    w.lines.push_back(NotCheckedLine(refusal));
     return;
   }
-  // The engine's own rounding grows with the spread of the conductances it combines.
-  double low = INFINITY, high = 0;
-  for (std::size_t i = 0; i < 3; ++i) {
-    for (float r : {v.inputs[i], v.results[i]}) {
-      low = std::min(low, double(std::fabs(r)));
-      high = std::max(high, double(std::fabs(r)));
-    }
-  }
-  const double engineRounding = 1e-14 * high / low;
   const std::array<const char*, 3> terminals = {"1-2", "1-3", "2-3"};
   const std::array<double, 3> given = {a.r12, a.r13, a.r23};
   const std::array<double, 3> computed = {b.r12, b.r13, b.r23};
   for (std::size_t i = 0; i < 3; ++i) {
-    w.lines.push_back(
-        Check(std::string("Resistance ") + terminals[i] + ": " + givenName + " " + Ohms(given[i]) +
-                  ", " + computedName + " " + Ohms(computed[i]),
-              computed[i] - given[i], "Ω",
-              bounds[i] + (kSingleRelative + engineRounding) * std::fabs(given[i]) + kCheckFloor));
+    // The results' single-precision rounding moves the computed network's value by
+    // bounds[i]; each measurement carries the engine's own rounding.
+    const double bound = bounds[i] + (kSingleRelative + a.rounding) * std::fabs(given[i]) +
+                         b.rounding * std::fabs(computed[i]) + kCheckFloor;
+    w.lines.push_back(Check(std::string("Resistance ") + terminals[i] + ": " + givenName + " " +
+                                Ohms(given[i]) + ", " + computedName + " " + Ohms(computed[i]),
+                            computed[i] - given[i], "Ω", bound));
   }
 }
 

@@ -66,8 +66,8 @@ void AddChecks(WorkedSolution& w, const SuperpositionProblem& m, CurrentConventi
     const circuit::Circuit circuit(n, {.allowNegativeResistance = true});
     s = circuit.Solve();
     parts = circuit::SuperposeSources(circuit);
-  } catch (const std::exception&) {
-    AddUnsolvable(w);
+  } catch (const std::exception& refusal) {
+    AddUnsolvable(w, refusal);
     return;
   }
   const double current = circuit::ElementCurrent(n, s, "R1");
