@@ -66,9 +66,10 @@ Circuit::Circuit(const Netlist& netlist, const SolveOptions& options, ElementId 
   times_.build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
   // Cholesky needs a positive definite matrix, which only positive resistances guarantee.
-  const bool definite = !options.luOnly && !HasNegativeResistance(netlist, reduction_);
-  factorization_ = std::make_unique<Factorization>(
-      matrix, definite ? FactorMethod::Automatic : FactorMethod::LuOnly, options.progress);
+  const bool definite = !HasNegativeResistance(netlist, reduction_);
+  const FactorMethod method =
+      definite && !options.luOnly ? FactorMethod::Cholesky : FactorMethod::Lu;
+  factorization_ = std::make_unique<Factorization>(matrix, method, definite, options.progress);
   times_.factor = SecondsSince(start);
 }
 

@@ -159,22 +159,26 @@ struct Factorization::Lu {
   }
 };
 
-Factorization::Factorization(const SymmetricMatrix& matrix, FactorMethod method,
+Factorization::Factorization(const SymmetricMatrix& matrix, FactorMethod method, bool definite,
                              Progress* progress) {
   if (progress != nullptr) progress->Phase("factoring");
   if (matrix.size == 0) return;
-  if (method == FactorMethod::Automatic) {
+  // A matrix that is positive definite in exact arithmetic and still fails to factor has
+  // lost its definiteness to rounding.
+  if (method == FactorMethod::Cholesky) {
     cholesky_ = std::make_unique<Cholesky>();
-    if (cholesky_->Factor(matrix)) {
-      rounding_ = DiagonalRounding(matrix);
-      CheckRounding(rounding_);
-      return;
+    if (!cholesky_->Factor(matrix)) ThrowPrecisionLost();
+    rounding_ = DiagonalRounding(matrix);
+  } else {
+    lu_ = std::make_unique<Lu>();
+    try {
+      lu_->Factor(matrix);
+      rounding_ = lu_->Rounding();
+    } catch (const CircuitError&) {
+      if (definite) ThrowPrecisionLost();
+      throw;
     }
-    cholesky_.reset();
   }
-  lu_ = std::make_unique<Lu>();
-  lu_->Factor(matrix);
-  rounding_ = lu_->Rounding();
   CheckRounding(rounding_);
 }
 

@@ -11,13 +11,16 @@
 
 namespace orvex::circuit {
 
-enum class FactorMethod { Automatic, LuOnly };
+enum class FactorMethod { Cholesky, Lu };
 
 class Factorization {
  public:
   // Throws CircuitError when the matrix is singular, or when its elimination cancels so
   // many digits that a solution would carry a relative error beyond 1e-4.
-  Factorization(const SymmetricMatrix& matrix, FactorMethod method, Progress* progress);
+  // `definite`: every resistance is positive, so the matrix is positive definite in exact
+  // arithmetic and only rounding can make it fail to factor.
+  Factorization(const SymmetricMatrix& matrix, FactorMethod method, bool definite,
+                Progress* progress);
   ~Factorization();
   Factorization(const Factorization&) = delete;
   Factorization& operator=(const Factorization&) = delete;
@@ -34,9 +37,9 @@ class Factorization {
  private:
   struct Cholesky;
   struct Lu;
-  std::unique_ptr<Cholesky> cholesky_;
   double DiagonalRounding(const SymmetricMatrix& matrix) const;
 
+  std::unique_ptr<Cholesky> cholesky_;
   std::unique_ptr<Lu> lu_;
   double rounding_ = 0.0;
 };

@@ -97,6 +97,67 @@ TEST(CircuitTest, UnsolvableNetworksAreNamed) {
   for (const auto& c : cases) ExpectRefused<CircuitError>(c.netlist, c.message);
 }
 
+// Conductances that span so many decades that nodal analysis in double precision loses
+// the small ones: refused with the reason, by Cholesky and by LU alike, never a number
+// with no correct digits.
+TEST(CircuitTest, NetworksBeyondDoublePrecisionAreRefused) {
+  const char* cases[] = {
+      // 1 nΩ in series with 10 GΩ: the 1 nΩ's current is lost in the voltages at its ends.
+      "V1 1 0 1\nR1 1 2 1n\nR2 2 0 10G\n",
+      // 1 nΩ in series with two 10 GΩ in parallel, fed by a current source.
+      "I1 0 1 1m\nR1 1 2 1n\nR2 2 0 10G\nR3 2 0 10G\n",
+      // A wye whose 3 nΩ arm swamps the 9 GΩ and 90 GΩ ones at the centre node.
+      "I1 0 1 1\nR1 1 c 9G\nR2 2 c 3n\nR3 c 0 90G\n",
+  };
+  for (const char* netlist : cases) {
+    for (bool luOnly : {false, true}) {
+      ExpectRefused<PrecisionError>(netlist,
+                                    "the conductances differ too much for double precision: "
+                                    "the results would not keep four correct digits",
+                                    {.luOnly = luOnly});
+    }
+  }
+}
+
+// The network with every resistance multiplied by `factor` and every current source divided
+// by it: the same node voltages, every current divided by the factor.
+Netlist Scaled(const Netlist& base, double factor) {
+  Netlist n;
+  for (const Element& e : base.Elements()) {
+    const std::string name(e.name), a(base.NodeName(e.first)), b(base.NodeName(e.second));
+    if (e.kind == ElementKind::Resistor) n.R(name, a, b, e.value * factor);
+    if (e.kind == ElementKind::VoltageSource) n.V(name, a, b, e.value);
+    if (e.kind == ElementKind::CurrentSource) n.I(name, a, b, e.value / factor);
+  }
+  return n;
+}
+
+// Resistances that are all huge or all tiny scale the equations without making them any
+// harder: solved to the last digits, with a rounding bound near the unit rounding.
+TEST(CircuitTest, UniformlyScaledNetworksAreSolvedExactly) {
+  std::mt19937 rng(5);
+  const Netlist base = testing::RandomNetwork(rng, {300, 300, 4, 6});
+  const Solution reference = SolveNetlist(base);
+  double largestV = 0, largestI = 0;
+  for (double v : reference.voltage) largestV = std::max(largestV, std::fabs(v));
+  for (double i : reference.current) largestI = std::max(largestI, std::fabs(i));
+  const double rounding = Circuit(base).Rounding();
+  EXPECT_LT(rounding, 1e-9);
+  for (double factor : {1e-12, 1e12}) {
+    SCOPED_TRACE(factor);
+    const Netlist n = Scaled(base, factor);
+    const Circuit circuit(n);
+    EXPECT_NEAR(circuit.Rounding(), rounding, 1e-6 * rounding);
+    const Solution s = circuit.Solve();
+    for (NodeId node = 0; node < n.NodeCount(); ++node) {
+      ASSERT_NEAR(s.voltage[node], reference.voltage[node], 1e-13 * largestV);
+    }
+    for (ElementId id = 0; id < n.Elements().size(); ++id) {
+      ASSERT_NEAR(s.current[id] * factor, reference.current[id], 1e-13 * largestI);
+    }
+  }
+}
+
 TEST(CircuitTest, ResistanceValuesAreChecked) {
   ExpectRefused<NetlistError>("V1 a 0 1\nR1 a 0 0\n", "t.cir:3: R1 has zero resistance");
   ExpectRefused<NetlistError>("V1 a 0 1\nR1 a 0 -5\n",

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 
+#include "circuit/Errors.h"
 #include "circuit/Superposition.h"
 #include "circuit/TextbookCircuits.h"
 #include "circuit/Thevenin.h"
@@ -70,6 +73,42 @@ TEST(TextbookCircuitsTest, DeltaAndWyeConversionsMeasureAlike) {
   EXPECT_GT(
       std::fabs(MeasureTerminals(Wye(5, 5, 10)).r12 - MeasureTerminals(Delta(10, 20, 30)).r12),
       1.0);
+}
+
+// Every terminal resistance the engine measures lies within its own rounding bound of the
+// exact value, from ordinary wyes and deltas to ones just short of being refused; the ones
+// beyond are refused.
+TEST(TextbookCircuitsTest, MeasuredResistancesLieWithinTheirRoundingBound) {
+  std::mt19937_64 rng(13);
+  std::uniform_real_distribution<double> exponent(-12, 12);
+  int refused = 0, coarse = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const double a = std::pow(10.0, exponent(rng)), b = std::pow(10.0, exponent(rng)),
+                 c = std::pow(10.0, exponent(rng));
+    const bool wye = i % 2 == 0;
+    TerminalResistances m{};
+    try {
+      m = MeasureTerminals(wye ? Wye(a, b, c) : Delta(a, b, c));
+    } catch (const PrecisionError&) {
+      ++refused;
+      continue;
+    }
+    // The exact values, in long double from the resistances themselves.
+    const long double x = a, y = b, z = c, sum = x + y + z;
+    const std::array<long double, 3> exact =
+        wye ? std::array<long double, 3>{x + y, x + z, y + z}
+            : std::array<long double, 3>{x * (y + z) / sum, y * (x + z) / sum, z * (x + y) / sum};
+    const std::array<double, 3> measured = {m.r12, m.r13, m.r23};
+    if (m.rounding > 1e-8) ++coarse;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double error = static_cast<double>(std::fabs(measured[k] - exact[k]) / exact[k]);
+      ASSERT_LE(error, m.rounding + 1e-15)
+          << (wye ? "wye " : "delta ") << a << " " << b << " " << c << " pair " << k;
+    }
+  }
+  // Both ends of the range were reached.
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(coarse, 100);
 }
 
 TEST(TextbookCircuitsTest, Bridge) {

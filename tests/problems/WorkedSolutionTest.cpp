@@ -98,6 +98,69 @@ TEST(WorkedConversions, ZeroArmSaysWhichDeltaItOpens) {
   ExpectFitsAndCloses(w);
 }
 
+// A conversion whose result is wrong fails the engine's terminal checks, however many
+// decades its values span; the same inputs with the right results close.
+TEST(WorkedConversions, AWrongResultFailsTheTerminalChecks) {
+  const struct {
+    bool toWye;
+    std::array<float, 3> inputs;
+    std::size_t wrong;  // the result made wrong
+    float factor;
+  } cases[] = {
+      {false, {1000, 2000, 3000}, 0, 1.001f},
+      {false, {9e3f, 3e-3f, 9e4f}, 2, 1.001f},  // R13 is 2.7e11 Ω beside R23 = 90 kΩ
+      {false, {9e3f, 3e-3f, 9e4f}, 0, -1},
+      {false, {-100, 200, 300}, 1, 1.01f},
+      {true, {10, 20, 30}, 0, 1.001f},
+      {true, {1e-3f, 1e3f, 1}, 2, 1.01f},
+      {true, {2e11f, 3e-9f, 5e4f}, 1, 2},
+  };
+  for (const auto& c : cases) {
+    ConversionProblem v;
+    v.inputs = c.inputs;
+    if (c.toWye) {
+      SolveDeltaToWyeBare(v);
+    } else {
+      SolveWyeToDeltaBare(v);
+    }
+    auto work = [&] {
+      return c.toWye ? WorkDeltaToWye(v, CurrentConvention::kElectronFlow)
+                     : WorkWyeToDelta(v, CurrentConvention::kElectronFlow);
+    };
+    SCOPED_TRACE(::testing::Message() << c.inputs[0] << " " << c.inputs[1] << " " << c.inputs[2]
+                                      << " result " << c.wrong << " x" << c.factor);
+    EXPECT_EQ(ExpectFitsAndCloses(work()), 6);
+    v.results[c.wrong] *= c.factor;
+    const WorkedSolution w = work();
+    EXPECT_TRUE(std::any_of(w.lines.begin(), w.lines.end(), [](const WorkedLine& line) {
+      return line.kind == WorkedLine::Kind::kCheck && !line.passed &&
+             line.text.rfind("Resistance ", 0) == 0;
+    }));
+  }
+}
+
+// When the engine cannot resolve the network, the checks section says why in one line:
+// no cross, and not "no unique solution", which would be untrue.
+TEST(WorkedSolutions, ANetworkBeyondDoublePrecisionSaysSoInsteadOfChecking) {
+  ConversionProblem wye;
+  wye.inputs = {9e9f, 3e-9f, 9e10f};
+  SolveWyeToDeltaBare(wye);
+  SuperpositionProblem m;
+  m.v1 = 12;
+  m.v2 = 6;
+  m.r1 = 1e-9f;
+  m.r2 = 1e10f;
+  SolveSuperpositionBare(m);
+  for (const WorkedSolution& w : {WorkWyeToDelta(wye, CurrentConvention::kElectronFlow),
+                                  WorkSuperposition(m, CurrentConvention::kElectronFlow)}) {
+    SCOPED_TRACE(w.title);
+    EXPECT_TRUE(HasLine(w, "Not checked: the conductances differ too much for double precision."));
+    EXPECT_FALSE(HasLineWith(w, "no unique solution"));
+    EXPECT_FALSE(HasLineWith(w, "Resistance 1-3"));
+    ExpectFitsAndCloses(w);
+  }
+}
+
 // The line that follows the first line whose whole text is `text`; empty when there is none.
 std::string LineAfter(const WorkedSolution& w, const std::string& text) {
   const auto at = std::find_if(w.lines.begin(), w.lines.end(),
