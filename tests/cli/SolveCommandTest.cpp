@@ -155,6 +155,11 @@ TEST_F(SolveCommandTest, StatusAndMessages) {
        "t\nR1 a b 1\n",
        kExitUnsolvable,
        "orvex solve: node a has no DC path to ground (nor does 1 other node)"},
+      {{},
+       "t\nV1 a 0 1\nR1 a b 1n\nR2 b 0 10G\n",
+       kExitUnsolvable,
+       "orvex solve: the conductances differ too much for double precision: the results would "
+       "not keep four correct digits"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
