@@ -224,7 +224,7 @@ TEST(ConversionsProperty, RepeatEndsOnTheScreenOfAFreshRun) {
       fresh.machine.keyboard.Type(Keys(second));
       fresh.Run();
       ASSERT_EQ(fresh.Text(25, 8, 1), "R");
-      ExpectSameScreenButClock(repeated, fresh);
+      ExpectSameScreen(repeated, fresh);
       if (HasFailure()) return;
     }
   }

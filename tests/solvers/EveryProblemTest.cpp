@@ -247,18 +247,10 @@ std::vector<CellWord> SlotCells(const Harness& h, const Slot& slot) {
   return cells;
 }
 
-// Rows 1-24 but for the clock, and the result menu's line on row 25, are alike.
+// The screens alike but for the cells of row 25 beside the result menu's line, which show
+// the test picture in one run and the line's blanks in another.
 void ExpectSameResultScreen(const Harness& a, const Harness& b) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-      if (row == 25 && (col < 3 || col > 78)) continue;   // beside the menu line
-      ASSERT_EQ(a.program.screen.At(row, col), b.program.screen.At(row, col))
-          << "cell " << row << "," << col << "\n"
-          << a.Row(row) << "\n"
-          << b.Row(row);
-    }
-  }
+  ExpectSameScreen(a, b, [](int row, int col) { return row == 25 && (col < 3 || col > 78); });
 }
 
 TEST(EveryProblem, SolvedScreenIsSavedAndHandedToItsResultMenu) {
@@ -409,7 +401,7 @@ TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
     RunWithKeys(repeated, SolveKeys(c) + "r" + c.repeatStart +
                               ValueKeys(c, std::vector<std::string>(c.values.size())));
     EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
-    ExpectSameScreenButClock(repeated, solved);
+    ExpectSameScreen(repeated, solved);
   }
 }
 
@@ -430,7 +422,7 @@ TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
       InstallProjectArt(fresh);
       RunWithKeys(fresh, c.open + c.start + ValueKeys(c, changed));
       EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
-      ExpectSameScreenButClock(repeated, fresh);
+      ExpectSameScreen(repeated, fresh);
     }
   }
 }

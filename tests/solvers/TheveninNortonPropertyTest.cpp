@@ -308,17 +308,10 @@ TEST(TheveninNortonProperty, RepeatEndsOnTheScreenOfAFreshRun) {
     repeated.Run();
     Harness fresh;
     Fresh(fresh, second);
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-        // The repeat wipes row 25 to blanks; the corners beside the result menu show the
-        // test picture's cells in a fresh run (the real picture is blank there).
-        if (row == 25 && (col <= 2 || col >= 79)) continue;
-        ASSERT_EQ(repeated.program.screen.At(row, col), fresh.program.screen.At(row, col))
-            << row << "," << col << "\nrepeat: " << repeated.Row(row)
-            << "\nfresh:  " << fresh.Row(row);
-      }
-    }
+    // The repeat wipes row 25 to blanks; the corners beside the result menu show the test
+    // picture's cells in a fresh run (the real picture is blank there).
+    ExpectSameScreen(repeated, fresh,
+                     [](int row, int col) { return row == 25 && (col <= 2 || col >= 79); });
   }
 }
 
