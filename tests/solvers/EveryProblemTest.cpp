@@ -405,6 +405,23 @@ TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
   }
 }
 
+// Only the Thevenin-Norton and Millman screens draw current arrows (each has its own test of
+// the switch); on the others the convention changes no cell.
+TEST(EveryProblem, ConventionLeavesScreensWithoutCurrentArrowsAlone) {
+  for (const EveryProblem& c : AllProblems()) {
+    if (c.problem == Problem::kTheveninNorton || c.problem == Problem::kMillman) continue;
+    SCOPED_TRACE(c.name);
+    Harness electrons;
+    InstallProjectArt(electrons);
+    RunWithKeys(electrons, SolveKeys(c));
+    Harness conventional;
+    InstallProjectArt(conventional);
+    conventional.program.convention = CurrentConvention::kConventional;
+    RunWithKeys(conventional, SolveKeys(c));
+    ExpectSameScreen(electrons, conventional);
+  }
+}
+
 // R, Esc and a new text in one field, Enter in the others: the screen of a fresh run with
 // that one value changed.
 TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
