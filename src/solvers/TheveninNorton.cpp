@@ -73,8 +73,9 @@ void ShowPolarityBox(Program& p) {
 
 // ---- The polarity key wait -------------------------------------------------------------
 
-// Waits for "1"-"4" and keeps it as the polarity case. F1 (or ";") saves rows 1-24 and
-// returns the help page to open; any other key plays the wrong-key tune.
+// Waits for "1"-"4" and keeps it as the polarity case; in a repeat, Enter keeps the case of
+// the last pass (a run from the main menu has none to keep). F1 (or ";") saves rows 1-24
+// and returns the help page to open; any other key plays the wrong-key tune.
 std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
   for (;;) {
     int code = 0;
@@ -87,6 +88,7 @@ std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
       v.polarity = PolarityFromKey(static_cast<char>(code));
       return std::nullopt;
     }
+    if (code == key::kEnter && v.repeating) return std::nullopt;
     p.Step([&] { WrongKeyTune(p.console); });
   }
 }

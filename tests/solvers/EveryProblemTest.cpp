@@ -56,8 +56,9 @@ const std::vector<EveryProblem>& AllProblems() {
   static const std::vector<EveryProblem> kProblems = {
       {.name = "Thevenin-Norton",
        .open = "1",
-       .start = "1",
-       .afterHelp = " 1",
+       // Not the first case, so that Enter keeping it on a repeat is told from case 1.
+       .start = "2",
+       .afterHelp = " 2",
        .helpReturn = Entry::kTheveninPolarity,
        .picturePage = page::kTheveninNorton,
        .helpPage = page::kHelpPolarity,
@@ -66,7 +67,7 @@ const std::vector<EveryProblem>& AllProblems() {
        .finish = "t",
        .fields = {{12, 67, 4}, {13, 67, 4}, {14, 67, 4}, {15, 67, 4}, {16, 67, 4}},
        .limitedSources = {3, 4},
-       .repeatStart = "1",
+       .repeatStart = "\r",  // Enter keeps the last polarity case
        .problem = Problem::kTheveninNorton,
        .mainMenuReturn = Entry::kMainMenuB,
        .resultMenu = Entry::kResultMenu3,
