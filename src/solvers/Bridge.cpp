@@ -89,7 +89,7 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
-    FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
+    FastPrint(p.screen, Filled(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
   ShowBanner(p, kBanner);

@@ -64,12 +64,12 @@ void ReplaceHints(Program& p) {
   static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
   p.Step([&] {
     PrintAt(p.screen, kHintRow, 28, 4, 0, kDoubleLine);
-    PrintAt(p.screen, kMessageRow, 26, 7, 0, Blanks(29));
+    PrintAt(p.screen, kMessageRow, 26, 7, 0, Filled(29));
   });
 }
 
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes) {
-  PrintAt(screen, row, col, fg, 0, std::string(static_cast<std::size_t>(slotWidth), ' '));
+  PrintAt(screen, row, col, fg, 0, Filled(slotWidth));
   ShowCurrent(screen, row, col, fg, 0, amperes, slotWidth);
 }
 

@@ -176,7 +176,7 @@ Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
 // prompt waits again.
 Entry TheveninRepeat(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { v.repeating = true; });
-  p.Step([&] { FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute); });
+  p.Step([&] { FastPrint(p.screen, Filled(kCols), kMessageRow, 1, kPlainAttribute); });
   p.Step([&] { PrintAt(p.screen, 9, 69, 20, 0, "_"); });
   return Entry::kTheveninPolarity;
 }
