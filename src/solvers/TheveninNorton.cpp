@@ -52,7 +52,7 @@ void ShowPicture(Program& p) {
   p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(page::kTheveninNorton)); });
   // The picture's legend names electron flow; the other convention replaces all of it, and
   // no more: the input box stands from column 45 on.
-  if (ArrowsReversed(ConventionOf(p))) {
+  if (ArrowsReversed(p.convention)) {
     p.Step([&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current  "); });
   }
   p.Step([&] { ShowHelpHint(p.screen); });
