@@ -1,7 +1,9 @@
 // The bridge's worked solution: each formula of the screen's chain with its numbers, the
 // quantities the screen does not show, the balance condition, power and the engine's checks.
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "problems/BridgeProblem.h"
@@ -25,57 +27,52 @@ std::string Volts(double value) {
   return WorkedTerm(value, "V");
 }
 
-// A formula line: symbolic, with the numbers, then the result (or the failure in words).
-void AddFormula(WorkedSolution& w, const BridgeProblem& v, BridgeProblem::Result result,
-                const std::string& symbolic, const std::string& numbers, const std::string& value) {
-  w.lines.push_back(Line(symbolic));
-  w.lines.push_back(Line("    = " + numbers));
-  if (v.failure[result].Failed()) {
-    w.lines.push_back(Line("    fails: " + v.failure[result].reason));
-  } else {
-    w.lines.push_back(Line("    = " + value));
-  }
+// A formula of the chain: symbolic, with the numbers, then the result (or the failure in
+// words). The numbers are left out when a result in `needs` has no value.
+void AddStep(WorkedSolution& w, const BridgeProblem& v, BridgeProblem::Result result,
+             const std::string& symbolic, const std::string& numbers, const std::string& value,
+             std::initializer_list<BridgeProblem::Result> needs = {}) {
+  const bool inputsKnown =
+      std::none_of(needs.begin(), needs.end(),
+                   [&](BridgeProblem::Result need) { return v.failure[need].Failed(); });
+  AddFormula(w.lines, symbolic, numbers, value, v.failure[result], inputsKnown);
 }
 
 void AddGivens(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
   w.lines.push_back(Heading("Givens"));
-  w.lines.push_back(
-      Line("Vs = " + WorkedQuantity(v.vs, "V") + " (typed \"" + v.vsText + "\"), + at the top"));
+  w.lines.push_back(Line(Given("Vs", v.vs, "V", v.vsText) + ", + at the top"));
   for (std::size_t i = R1; i <= R5; ++i) {
-    const std::string name = "R" + std::to_string(i + 1);
-    w.lines.push_back(
-        Line(name + " = " + WorkedQuantity(v.r[i], "Ω") + " (typed \"" + v.texts[i] + "\")"));
+    w.lines.push_back(Line(Given("R" + std::to_string(i + 1), v.r[i], "Ω", v.texts[i])));
   }
-  w.lines.push_back(Line(ArrowsReversed(convention)
-                             ? "Currents are conventional: from + to - outside a source."
-                             : "Currents are electron flow: from - to + outside a source."));
+  w.lines.push_back(ConventionLine(convention));
 }
 
 void AddNodeVoltages(WorkedSolution& w, const BridgeProblem& v) {
   w.lines.push_back(Heading("Node voltages with R5 taken out, from the bottom rail"));
-  AddFormula(w, v, kVa, "Va = (R4÷(R3+R4))∙Vs",
-             "(" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + "))∙" + Volts(v.vs),
-             WorkedQuantity(v.va, "V"));
-  AddFormula(w, v, kVb, "Vb = (R2÷(R1+R2))∙Vs",
-             "(" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + "))∙" + Volts(v.vs),
-             WorkedQuantity(v.vb, "V"));
-  AddFormula(w, v, kVab, "Vab = Va - Vb, the open-circuit voltage R5 sees",
-             Volts(v.va) + " - " + Volts(v.vb), WorkedQuantity(v.vab, "V"));
+  AddStep(w, v, kVa, "Va = (R4÷(R3+R4))∙Vs",
+          "(" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + "))∙" + Volts(v.vs),
+          WorkedQuantity(v.va, "V"));
+  AddStep(w, v, kVb, "Vb = (R2÷(R1+R2))∙Vs",
+          "(" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + "))∙" + Volts(v.vs),
+          WorkedQuantity(v.vb, "V"));
+  AddStep(w, v, kVab, "Vab = Va - Vb, the open-circuit voltage R5 sees",
+          Volts(v.va) + " - " + Volts(v.vb), WorkedQuantity(v.vab, "V"), {kVa, kVb});
 }
 
 void AddResistances(WorkedSolution& w, const BridgeProblem& v) {
   w.lines.push_back(Heading("Thevenin resistance seen from R5 (Vs shorted)"));
-  AddFormula(w, v, kR34, "R34 = R3∙R4÷(R3+R4)",
-             Ohms(v, R3) + "∙" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + ")",
-             WorkedQuantity(v.r34, "Ω"));
-  AddFormula(w, v, kR12, "R12 = R1∙R2÷(R1+R2)",
-             Ohms(v, R1) + "∙" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + ")",
-             WorkedQuantity(v.r12, "Ω"));
+  AddStep(w, v, kR34, "R34 = R3∙R4÷(R3+R4)",
+          Ohms(v, R3) + "∙" + Ohms(v, R4) + "÷(" + Ohms(v, R3) + "+" + Ohms(v, R4) + ")",
+          WorkedQuantity(v.r34, "Ω"));
+  AddStep(w, v, kR12, "R12 = R1∙R2÷(R1+R2)",
+          Ohms(v, R1) + "∙" + Ohms(v, R2) + "÷(" + Ohms(v, R1) + "+" + Ohms(v, R2) + ")",
+          WorkedQuantity(v.r12, "Ω"));
   if (!v.failure[kRt].Failed()) {
     w.lines.push_back(Line("Rth = R34 + R12 = " + WorkedQuantity(double(v.r34) + v.r12, "Ω")));
   }
-  AddFormula(w, v, kRt, "Rth + R5 = R34 + R12 + R5",
-             Ohms(v.r34) + " + " + Ohms(v.r12) + " + " + Ohms(v, R5), WorkedQuantity(v.rt, "Ω"));
+  AddStep(w, v, kRt, "Rth + R5 = R34 + R12 + R5",
+          Ohms(v.r34) + " + " + Ohms(v.r12) + " + " + Ohms(v, R5), WorkedQuantity(v.rt, "Ω"),
+          {kR34, kR12});
 }
 
 // Which way the current in R5 runs, in the convention chosen.
@@ -89,12 +86,12 @@ std::string Direction(const BridgeProblem& v, CurrentConvention convention) {
 
 void AddLoad(WorkedSolution& w, const BridgeProblem& v, CurrentConvention convention) {
   w.lines.push_back(Heading("Current through R5 and voltage across it"));
-  AddFormula(w, v, kIr5, "IR5 = │Vab│÷(Rth+R5)", Volts(std::fabs(v.vab)) + "÷" + Ohms(v.rt),
-             WorkedQuantity(std::fabs(v.ir5), "A"));
+  AddStep(w, v, kIr5, "IR5 = │Vab│÷(Rth+R5)", Volts(std::fabs(v.vab)) + "÷" + Ohms(v.rt),
+          WorkedQuantity(std::fabs(v.ir5), "A"), {kVab, kRt});
   if (!v.failure[kIr5].Failed()) w.lines.push_back(Line(Direction(v, convention)));
-  AddFormula(w, v, kVr5, "Vab across R5 = IR5∙R5 (shown as \"Vab =\")",
-             WorkedTerm(std::fabs(v.ir5), "A") + "∙" + Ohms(v, R5),
-             WorkedQuantity(std::fabs(v.vr5), "V"));
+  AddStep(w, v, kVr5, "Vab across R5 = IR5∙R5 (shown as \"Vab =\")",
+          WorkedTerm(std::fabs(v.ir5), "A") + "∙" + Ohms(v, R5),
+          WorkedQuantity(std::fabs(v.vr5), "V"), {kIr5});
 }
 
 void AddBalance(WorkedSolution& w, const BridgeProblem& v) {
@@ -124,9 +121,9 @@ WorkedSolution WorkBridge(const BridgeProblem& v, CurrentConvention convention) 
   AddLoad(w, v, convention);
   AddBalance(w, v);
   AddEngineChecks(w, BridgeNetlist(v),
-                  {{"Vs-R3-R4", {{"Vs", false}, {"R3", true}, {"R4", true}}},
-                   {"Vs-R1-R2", {{"Vs", false}, {"R1", true}, {"R2", true}}},
-                   {"R3-R5-R1", {{"R3", true}, {"R5", true}, {"R1", false}}}});
+                  {{{"Vs", "0"}, {"R3", "top"}, {"R4", "a"}},
+                   {{"Vs", "0"}, {"R1", "top"}, {"R2", "b"}},
+                   {{"R3", "top"}, {"R5", "a"}, {"R1", "b"}}});
   FitToPage(w);
   return w;
 }

@@ -12,21 +12,6 @@ namespace {
 using circuit::Element;
 using circuit::ElementKind;
 
-// A sum passes when its residual is within rounding of the sizes its terms were computed
-// from: a resistor's current (V1 - V2) ÷ R carries the rounding of V1 and V2 themselves,
-// which can be far larger than the difference.
-constexpr double kRelativeRounding = 1e-9;
-
-struct Sum {
-  double total = 0;
-  double gross = 0;
-  void Add(double term, double size) {
-    total += term;
-    gross += std::fabs(size);
-  }
-  bool Closes() const { return std::fabs(total) <= kRelativeRounding * gross; }
-};
-
 // V(first) - V(second) by the element's own law.
 double Drop(const Element& e, double current) {
   return e.kind == ElementKind::Resistor ? current * e.value : e.value;
@@ -42,14 +27,19 @@ double CurrentSize(const Element& e, const circuit::Solution& s, double current)
   return e.kind == ElementKind::Resistor ? VoltageSize(e, s) / std::fabs(e.value) : current;
 }
 
-std::string Residual(const Sum& sum, std::string_view unit) {
-  return "residual " + ResidualText(sum.total, unit);
-}
-
 }  // namespace
 
+void CheckedSum::Add(double term, double size) {
+  total_ += term;
+  gross_ += std::fabs(size);
+}
+
+WorkedLine CheckedSum::Check(std::string text, std::string_view unit) const {
+  return orvex::Check(std::move(text), total_, unit, kCheckRelative * gross_ + kCheckFloor);
+}
+
 std::vector<WorkedLine> CurrentLawChecks(const circuit::Netlist& n, const circuit::Solution& s) {
-  std::vector<Sum> sums(n.NodeCount());
+  std::vector<CheckedSum> sums(n.NodeCount());
   const auto& elements = n.Elements();
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const Element& e = elements[i];
@@ -60,7 +50,7 @@ std::vector<WorkedLine> CurrentLawChecks(const circuit::Netlist& n, const circui
   }
   // A source's current comes out of the whole solve, with the rounding of every current.
   double network = 0;
-  for (const Sum& sum : sums) network += sum.gross;
+  for (const CheckedSum& sum : sums) network += sum.Gross();
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const Element& e = elements[i];
     if (e.kind == ElementKind::Resistor) continue;
@@ -70,39 +60,47 @@ std::vector<WorkedLine> CurrentLawChecks(const circuit::Netlist& n, const circui
   }
   std::vector<WorkedLine> lines;
   for (std::size_t node = 0; node < sums.size(); ++node) {
-    lines.push_back(Check("KCL at " + std::string(n.NodeName(circuit::NodeId(node))) +
-                              ": currents leaving add to 0, " + Residual(sums[node], "A"),
-                          sums[node].Closes()));
+    lines.push_back(sums[node].Check(
+        "KCL at " + std::string(n.NodeName(circuit::NodeId(node))) + ": currents leaving add to 0",
+        "A"));
   }
   return lines;
 }
 
 WorkedLine VoltageLawCheck(const circuit::Netlist& n, const circuit::Solution& s,
-                           std::string_view name, const std::vector<LoopStep>& loop) {
-  Sum sum;
+                           const Loop& loop) {
+  CheckedSum sum;
+  std::string name;
   for (const LoopStep& step : loop) {
     const circuit::ElementId id = n.FindElement(step.element);
     const Element& e = n.Elements()[id];
     const double drop = Drop(e, s.current[id]);
-    sum.Add(step.forward ? drop : -drop, VoltageSize(e, s) + std::fabs(drop));
+    const bool forward = n.NodeName(e.first) == step.from;
+    sum.Add(forward ? drop : -drop, VoltageSize(e, s) + std::fabs(drop));
+    name += (name.empty() ? "" : "-") + std::string(step.element);
   }
-  return Check("KVL round " + std::string(name) + ": voltages add to 0, " + Residual(sum, "V"),
-               sum.Closes());
+  return sum.Check("KVL round " + name + ": voltages add to 0", "V");
 }
 
 WorkedLine PowerBalanceCheck(const circuit::Netlist& n, const circuit::Solution& s) {
-  Sum sum;
-  double delivered = 0;
+  CheckedSum sum;
+  double delivered = 0, taken = 0;
   for (std::size_t i = 0; i < n.Elements().size(); ++i) {
     const Element& e = n.Elements()[i];
-    // Each element's power from its own law: I²R for a resistor, V·I for a source.
-    const double absorbed = Drop(e, s.current[i]) * s.current[i];
-    sum.Add(absorbed, CurrentSize(e, s, s.current[i]) * (VoltageSize(e, s) + std::fabs(e.value)));
-    if (e.kind != ElementKind::Resistor) delivered -= absorbed;
+    // Each element's power from its own law: I²R for a resistor, V∙I for a source. Its
+    // rounding follows the current's size times the voltages it was computed from.
+    const double drop = Drop(e, s.current[i]);
+    const double absorbed = drop * s.current[i];
+    sum.Add(absorbed, CurrentSize(e, s, s.current[i]) * (VoltageSize(e, s) + std::fabs(drop)));
+    if (e.kind == ElementKind::Resistor) {
+      taken += absorbed;
+    } else {
+      delivered -= absorbed;
+    }
   }
-  return Check(
-      "Power: sources deliver " + WorkedQuantity(delivered, "W") + " = ΣI²R, " + Residual(sum, "W"),
-      sum.Closes());
+  return sum.Check("Power balance: sources " + WorkedQuantity(delivered, "W") + " = Σ I²R " +
+                       WorkedQuantity(taken, "W"),
+                   "W");
 }
 
 std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Solution& s) {
@@ -122,6 +120,23 @@ std::vector<WorkedLine> PowerLines(const circuit::Netlist& n, const circuit::Sol
   return lines;
 }
 
+void AddUnsolvable(WorkedSolution& w) {
+  w.lines.push_back(Heading(kChecksHeading));
+  w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
+}
+
+void AddPowerSection(WorkedSolution& w, const circuit::Netlist& n, const circuit::Solution& s) {
+  w.lines.push_back(Heading("Power"));
+  for (WorkedLine& line : PowerLines(n, s)) w.lines.push_back(std::move(line));
+}
+
+void AddLawChecks(WorkedSolution& w, const circuit::Netlist& n, const circuit::Solution& s,
+                  const std::vector<Loop>& loops) {
+  for (WorkedLine& line : CurrentLawChecks(n, s)) w.lines.push_back(std::move(line));
+  for (const Loop& loop : loops) w.lines.push_back(VoltageLawCheck(n, s, loop));
+  w.lines.push_back(PowerBalanceCheck(n, s));
+}
+
 void AddEngineChecks(WorkedSolution& w, const circuit::Netlist& netlist,
                      const std::vector<Loop>& loops) {
   circuit::SolveOptions options;
@@ -130,18 +145,12 @@ void AddEngineChecks(WorkedSolution& w, const circuit::Netlist& netlist,
   try {
     s = circuit::SolveNetlist(netlist, options);
   } catch (const std::exception&) {
-    w.lines.push_back(Heading("Checks"));
-    w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
+    AddUnsolvable(w);
     return;
   }
-  w.lines.push_back(Heading("Power"));
-  for (WorkedLine& line : PowerLines(netlist, s)) w.lines.push_back(std::move(line));
-  w.lines.push_back(Heading("Checks (nodal analysis of the drawn circuit)"));
-  for (WorkedLine& line : CurrentLawChecks(netlist, s)) w.lines.push_back(std::move(line));
-  for (const Loop& loop : loops) {
-    w.lines.push_back(VoltageLawCheck(netlist, s, loop.name, loop.steps));
-  }
-  w.lines.push_back(PowerBalanceCheck(netlist, s));
+  AddPowerSection(w, netlist, s);
+  w.lines.push_back(Heading(kChecksHeading));
+  AddLawChecks(w, netlist, s, loops);
 }
 
 }  // namespace orvex

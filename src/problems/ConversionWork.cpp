@@ -6,6 +6,7 @@
 #include <string>
 
 #include "circuit/TextbookCircuits.h"
+#include "problems/Checks.h"
 #include "problems/ConversionProblem.h"
 #include "problems/WorkedText.h"
 
@@ -26,27 +27,20 @@ void AddGivens(WorkedSolution& w, const ConversionProblem& v, const Labels& labe
                CurrentConvention convention) {
   w.lines.push_back(Heading("Givens"));
   for (std::size_t i = 0; i < 3; ++i) {
-    std::string line = std::string(labels[i]) + " = " + Ohms(v.inputs[i]);
-    if (!v.texts[i].empty()) line += "   (typed " + v.texts[i] + ")";
-    w.lines.push_back(Line(line));
+    w.lines.push_back(Line(Given(labels[i], v.inputs[i], "Ω", v.texts[i])));
   }
   w.lines.push_back(
       Line(std::string("No currents here; arrows elsewhere show ") +
            (ArrowsReversed(convention) ? "conventional current." : "electron flow.")));
 }
 
-// "R1 = R12 × R13 ÷ Req", the numbers put in, and the value or why it has none.
+// "R1 = R12∙R13÷Req", the numbers put in, and the value or why it has none; no numbers
+// when Req, which it needs, has none.
 void AddResult(WorkedSolution& w, const std::string& label, const std::string& formula,
-               const std::string& numbers, float value, const Failure& failure) {
-  const std::string indent(label.size() + 1, ' ');
-  w.lines.push_back(Line(label + " = " + formula));
-  w.lines.push_back(Line(indent + "= " + numbers));
-  w.lines.push_back(Line(
-      indent + "= " + (failure.Failed() ? failure.marker + ": " + failure.reason : Ohms(value))));
+               const std::string& numbers, float value, const Failure& failure,
+               bool reqKnown = true) {
+  AddFormula(w.lines, label + " = " + formula, numbers, Ohms(value), failure, reqKnown);
 }
-
-// Half a unit in the last place of single precision, relative.
-constexpr double kSingleRounding = 0x1p-24;
 
 // How far f may move when each value it takes moves by the rounding of single precision:
 // the bound within which a check on single-precision results closes.
@@ -60,7 +54,7 @@ std::array<double, 3> RoundingBounds(const std::array<float, 3>& values, F f) {
     moved[i] = static_cast<float>(values[i] * (1 + step));
     const std::array<double, 3> shifted = f(moved);
     for (std::size_t j = 0; j < 3; ++j) {
-      bound[j] += 4 * std::fabs(shifted[j] - base[j]) / step * kSingleRounding;
+      bound[j] += std::fabs(shifted[j] - base[j]) / step * kSingleRelative;
     }
   }
   return bound;
@@ -79,9 +73,10 @@ void AddBackChecks(WorkedSolution& w, const Labels& labels, Back back, const Con
   const std::array<double, 3> values = back(v.results);
   const std::array<double, 3> bounds = RoundingBounds(v.results, back);
   for (std::size_t i = 0; i < 3; ++i) {
-    w.lines.push_back(Check(
-        std::string(labels[i]) + " back = " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
-        values[i] - v.inputs[i], "Ω", bounds[i] + 1e-6 * std::fabs(v.inputs[i]) + kCheckFloor));
+    w.lines.push_back(
+        Check(std::string(labels[i]) + " back: " + Ohms(values[i]) + ", given " + Ohms(v.inputs[i]),
+              values[i] - v.inputs[i], "Ω",
+              bounds[i] + kSingleRelative * std::fabs(v.inputs[i]) + kCheckFloor));
   }
 }
 
@@ -101,7 +96,7 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
                        circuit::Netlist (*givenOf)(const ConversionProblem&),
                        circuit::Netlist (*computedOf)(const ConversionProblem&),
                        const char* givenName, const char* computedName) {
-  w.lines.push_back(Heading("Checks by the engine: resistance between terminals"));
+  w.lines.push_back(Heading(std::string(kChecksHeading) + ": resistance between terminals"));
   circuit::textbook::TerminalResistances a{}, b{};
   std::array<double, 3> bounds{};
   auto measure = [&](const std::array<float, 3>& results) {
@@ -116,8 +111,7 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
     b = circuit::textbook::MeasureTerminals(computedOf(v), {.allowNegativeResistance = true});
     bounds = RoundingBounds(v.results, measure);
   } catch (const std::exception&) {
-    w.lines.push_back(Line("None: the engine measures no network with a zero resistance or"));
-    w.lines.push_back(Line("without a single answer."));
+    w.lines.push_back(Line("The network has no unique solution, so nothing can be checked."));
     return;
   }
   // The engine's own rounding grows with the spread of the conductances it combines.
@@ -134,10 +128,10 @@ void AddTerminalChecks(WorkedSolution& w, const ConversionProblem& v,
   const std::array<double, 3> computed = {b.r12, b.r13, b.r23};
   for (std::size_t i = 0; i < 3; ++i) {
     w.lines.push_back(
-        Check(std::string(terminals[i]) + ": " + givenName + " " + Ohms(given[i]) + ", " +
-                  computedName + " " + Ohms(computed[i]),
+        Check(std::string("Resistance ") + terminals[i] + ": " + givenName + " " + Ohms(given[i]) +
+                  ", " + computedName + " " + Ohms(computed[i]),
               computed[i] - given[i], "Ω",
-              bounds[i] + (1e-6 + engineRounding) * std::fabs(given[i]) + kCheckFloor));
+              bounds[i] + (kSingleRelative + engineRounding) * std::fabs(given[i]) + kCheckFloor));
   }
 }
 
@@ -146,26 +140,24 @@ void AddDeltaToWye(WorkedSolution& w, const ConversionProblem& v) {
   const auto& d = v.inputs;
   const double req = double(d[0]) + d[1] + d[2];
   w.lines.push_back(Heading("Results"));
-  w.lines.push_back(Line("Req = R12 + R13 + R23"));
-  w.lines.push_back(
-      Line("    = " + OhmsTerm(d[0]) + " + " + OhmsTerm(d[1]) + " + " + OhmsTerm(d[2])));
-  w.lines.push_back(Line("    = " + Ohms(req)));
+  AddFormula(w.lines, "Req = R12 + R13 + R23",
+             OhmsTerm(d[0]) + " + " + OhmsTerm(d[1]) + " + " + OhmsTerm(d[2]), Ohms(req), {});
   const std::array<std::array<std::size_t, 2>, 3> meeting = {{{0, 1}, {0, 2}, {1, 2}}};
   for (std::size_t i = 0; i < 3; ++i) {
     const auto [x, y] = meeting[i];
-    AddResult(w, kWyeLabels[i], std::string(kDeltaLabels[x]) + " × " + kDeltaLabels[y] + " ÷ Req",
-              OhmsTerm(d[x]) + " × " + OhmsTerm(d[y]) + " ÷ " + OhmsTerm(req), v.results[i],
+    AddResult(w, kWyeLabels[i], std::string(kDeltaLabels[x]) + "∙" + kDeltaLabels[y] + "÷Req",
+              OhmsTerm(d[x]) + "∙" + OhmsTerm(d[y]) + "÷" + OhmsTerm(req), v.results[i],
               v.failures[i]);
   }
   if (AnyFailed(v)) return;
   const auto& r = v.results;
   const double back = double(r[0]) * r[1] + double(r[1]) * r[2] + double(r[2]) * r[0];
-  w.lines.push_back(Heading("Back to delta: R12 = S ÷ R3, R13 = S ÷ R2, R23 = S ÷ R1"));
+  w.lines.push_back(Heading("Back to delta: R12 = S÷R3, R13 = S÷R2, R23 = S÷R1"));
   if (r[0] == 0 || r[1] == 0 || r[2] == 0 || back == 0) {
     w.lines.push_back(Line("None: with a zero arm or S = 0 the delta is not the only one."));
     return;
   }
-  w.lines.push_back(Line("S = R1·R2 + R2·R3 + R3·R1 = " + WorkedQuantity(back, "Ω²")));
+  w.lines.push_back(Line("S = R1∙R2 + R2∙R3 + R3∙R1 = " + WorkedQuantity(back, "Ω²")));
   AddBackChecks(w, kDeltaLabels, DeltaOf, v);
   AddTerminalChecks(w, v, DeltaToWyeNetlist, DeltaToWyeResultNetlist, "delta", "wye");
 }
@@ -174,22 +166,20 @@ void AddDeltaToWye(WorkedSolution& w, const ConversionProblem& v) {
 void AddWyeToDelta(WorkedSolution& w, const ConversionProblem& v) {
   const auto& y = v.inputs;
   w.lines.push_back(Heading("Results"));
-  w.lines.push_back(Line("Req = R1·R2 + R2·R3 + R3·R1"));
-  w.lines.push_back(Line("    = " + OhmsTerm(y[0]) + " × " + OhmsTerm(y[1]) + " + " +
-                         OhmsTerm(y[1]) + " × " + OhmsTerm(y[2]) + " + " + OhmsTerm(y[2]) + " × " +
-                         OhmsTerm(y[0])));
-  w.lines.push_back(
-      Line("    = " + (v.reqFailure.Failed() ? v.reqFailure.marker + ": " + v.reqFailure.reason
-                                             : WorkedQuantity(v.req, "Ω²"))));
+  AddFormula(w.lines, "Req = R1∙R2 + R2∙R3 + R3∙R1",
+             OhmsTerm(y[0]) + "∙" + OhmsTerm(y[1]) + " + " + OhmsTerm(y[1]) + "∙" + OhmsTerm(y[2]) +
+                 " + " + OhmsTerm(y[2]) + "∙" + OhmsTerm(y[0]),
+             WorkedQuantity(v.req, "Ω²"), v.reqFailure);
   for (std::size_t i = 0; i < 3; ++i) {
-    AddResult(w, kDeltaLabels[i], std::string("Req ÷ ") + kWyeLabels[2 - i],
-              WorkedTerm(v.req, "Ω²") + " ÷ " + OhmsTerm(y[2 - i]), v.results[i], v.failures[i]);
+    AddResult(w, kDeltaLabels[i], std::string("Req÷") + kWyeLabels[2 - i],
+              WorkedTerm(v.req, "Ω²") + "÷" + OhmsTerm(y[2 - i]), v.results[i], v.failures[i],
+              !v.reqFailure.Failed());
   }
   const bool opened = AnyFailed(v);
   if (!opened) {
     const auto& r = v.results;
     const double sum = double(r[0]) + r[1] + r[2];
-    w.lines.push_back(Heading("Back to wye: R1 = R12·R13 ÷ S, R2 = R12·R23 ÷ S, R3 = R13·R23 ÷ S"));
+    w.lines.push_back(Heading("Back to wye: R1 = R12∙R13÷S, R2 = R12∙R23÷S, R3 = R13∙R23÷S"));
     w.lines.push_back(Line("S = R12 + R13 + R23 = " + Ohms(sum)));
     if (sum == 0) {
       w.lines.push_back(Line("None: S = 0 leaves no wye to return to."));

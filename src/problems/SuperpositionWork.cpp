@@ -4,6 +4,7 @@
 #include <string>
 
 #include "circuit/Superposition.h"
+#include "problems/Checks.h"
 #include "problems/SuperpositionProblem.h"
 #include "problems/WorkedText.h"
 
@@ -12,13 +13,7 @@ namespace {
 
 // How far a value stored in single precision may lie from the exact one.
 double SingleBound(double value) {
-  return 2e-7 * std::fabs(value) + kCheckFloor;
-}
-
-std::string Given(const char* name, double value, const char* unit, const std::string& typed) {
-  std::string line = std::string(name) + " = " + WorkedQuantity(value, unit);
-  if (!typed.empty()) line += "   (typed " + typed + ")";
-  return line;
+  return kSingleRelative * std::fabs(value) + kCheckFloor;
 }
 
 // A part of Vab: its formula, the numbers put in, and its value or why it has none.
@@ -27,28 +22,18 @@ void AddPart(WorkedSolution& w, const char* name, const char* shorted, const cha
              const SuperpositionProblem& m, float value, const Failure& failure) {
   w.lines.push_back(
       Heading(std::string(name) + ": " + sourceName + " alone, " + shorted + " shorted"));
-  w.lines.push_back(Line(std::string(name) + " = " + upper + " ÷ (R1 + R2) × " + sourceName));
-  const std::string indent(std::string(name).size() + 1, ' ');
-  w.lines.push_back(Line(indent + "= " + WorkedTerm(upperValue, "Ω") + " ÷ (" +
-                         WorkedTerm(m.r1, "Ω") + " + " + WorkedTerm(m.r2, "Ω") + ") × " +
-                         WorkedTerm(source, "V")));
-  if (failure.Failed()) {
-    w.lines.push_back(Line(indent + "= " + failure.marker + ": " + failure.reason));
-  } else {
-    w.lines.push_back(Line(indent + "= " + WorkedQuantity(value, "V")));
-  }
+  AddFormula(w.lines, std::string(name) + " = " + upper + "÷(R1+R2)∙" + sourceName,
+             WorkedTerm(upperValue, "Ω") + "÷(" + WorkedTerm(m.r1, "Ω") + "+" +
+                 WorkedTerm(m.r2, "Ω") + ")∙" + WorkedTerm(source, "V"),
+             WorkedQuantity(value, "V"), failure);
 }
 
 void AddSum(WorkedSolution& w, const SuperpositionProblem& m) {
   w.lines.push_back(Heading("Vab: the sum of the parts"));
-  w.lines.push_back(Line("Vab = Vab1 + Vab2"));
-  if (m.vabFailure.Failed()) {
-    w.lines.push_back(Line("    = " + m.vabFailure.marker + ": " + m.vabFailure.reason));
-    return;
-  }
-  w.lines.push_back(Line("    = " + WorkedTerm(m.vab1, "V") + " + " + WorkedTerm(m.vab2, "V")));
-  w.lines.push_back(Line("    = " + WorkedQuantity(m.vab, "V")));
-  if (m.vab != 0) {
+  AddFormula(w.lines, "Vab = Vab1 + Vab2",
+             WorkedTerm(m.vab1, "V") + " + " + WorkedTerm(m.vab2, "V"), WorkedQuantity(m.vab, "V"),
+             m.vabFailure, !m.vab1Failure.Failed() && !m.vab2Failure.Failed());
+  if (!m.vabFailure.Failed() && m.vab != 0) {
     w.lines.push_back(Line(std::string("a is ") + WorkedQuantity(std::fabs(m.vab), "V") +
                            (m.vab > 0 ? " above" : " below") + " b: the marks at a-b read " +
                            (m.vab > 0 ? "+ over -" : "- over +")));
@@ -66,8 +51,8 @@ void AddLoopCurrent(WorkedSolution& w, double current, CurrentConvention convent
   const bool towardsV2 = (current > 0) == ArrowsReversed(convention);
   const char* path =
       towardsV2 ? "from V1 through R1, a and R2 to V2" : "from V2 through R2, a and R1 to V1";
-  w.lines.push_back(Line("I = (V1 - V2) ÷ (R1 + R2) = " + WorkedQuantity(std::fabs(current), "A") +
-                         ", " + (ArrowsReversed(convention) ? "current" : "electrons")));
+  w.lines.push_back(Line("I = (V1-V2)÷(R1+R2) = " + WorkedQuantity(std::fabs(current), "A") + ", " +
+                         (ArrowsReversed(convention) ? "current" : "electrons")));
   w.lines.push_back(Line(std::string("  flow ") + path));
 }
 
@@ -82,36 +67,26 @@ void AddChecks(WorkedSolution& w, const SuperpositionProblem& m, CurrentConventi
     s = circuit.Solve();
     parts = circuit::SuperposeSources(circuit);
   } catch (const std::exception&) {
-    w.lines.push_back(Heading("Checks"));
-    w.lines.push_back(Line("None: the engine solves no circuit with a zero resistance or"));
-    w.lines.push_back(Line("without a single answer (R1 + R2 = 0)."));
+    AddUnsolvable(w);
     return;
   }
   const double current = circuit::ElementCurrent(n, s, "R1");
   AddLoopCurrent(w, current, convention);
-  w.lines.push_back(Heading("Power"));
-  AddPowerLines(n, s, w.lines);
-
-  w.lines.push_back(Heading("Checks by the engine (double precision)"));
+  AddPowerSection(w, n, s);
+  w.lines.push_back(Heading(kChecksHeading));
   const circuit::NodeId a = n.FindNode("a");
   const double engine1 = parts.terms[0].voltage[a], engine2 = parts.terms[1].voltage[a];
   const double vab = circuit::VoltageBetween(n, s, "a", "b");
   if (!m.vabFailure.Failed()) {
-    w.lines.push_back(Check("Vab1 (engine, V2 shorted) = " + WorkedQuantity(engine1, "V"),
+    w.lines.push_back(Check("Vab1 by the engine (V2 shorted): " + WorkedQuantity(engine1, "V"),
                             m.vab1 - engine1, "V", SingleBound(engine1) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab2 (engine, V1 shorted) = " + WorkedQuantity(engine2, "V"),
+    w.lines.push_back(Check("Vab2 by the engine (V1 shorted): " + WorkedQuantity(engine2, "V"),
                             m.vab2 - engine2, "V", SingleBound(engine2) + SingleBound(vab)));
-    w.lines.push_back(Check("Vab (engine, both sources) = " + WorkedQuantity(vab, "V"), m.vab - vab,
-                            "V", SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
+    w.lines.push_back(Check("Vab by the engine (both sources): " + WorkedQuantity(vab, "V"),
+                            m.vab - vab, "V",
+                            SingleBound(engine1) + SingleBound(engine2) + SingleBound(vab)));
   }
-  AddCurrentLawChecks(n, s, w.lines);
-  const double i2 = circuit::ElementCurrent(n, s, "R2");
-  const double loop = double(m.v1) - current * m.r1 - i2 * m.r2 - m.v2;
-  w.lines.push_back(Check("KVL round V1, R1, R2, V2: V1 - I·R1 - I·R2 - V2 = 0", loop, "V",
-                          kCheckRelative * (std::fabs(m.v1) + std::fabs(current * m.r1) +
-                                            std::fabs(i2 * m.r2) + std::fabs(m.v2)) +
-                              kCheckFloor));
-  AddPowerBalanceCheck(n, s, w.lines);
+  AddLawChecks(w, n, s, {{{"V1", "b"}, {"R1", "s1"}, {"R2", "a"}, {"V2", "s2"}}});
 }
 
 }  // namespace
@@ -123,9 +98,7 @@ WorkedSolution WorkSuperposition(const SuperpositionProblem& m, CurrentConventio
   w.lines.push_back(Line(Given("V2", m.v2, "V", m.v2Text)));
   w.lines.push_back(Line(Given("R1", m.r1, "Ω", m.r1Text)));
   w.lines.push_back(Line(Given("R2", m.r2, "Ω", m.r2Text)));
-  w.lines.push_back(Line(ArrowsReversed(convention)
-                             ? "Currents are conventional current, from + to - outside a source."
-                             : "Currents are electron flow, from - to + outside a source."));
+  w.lines.push_back(ConventionLine(convention));
   AddPart(w, "Vab1", "V2", "R2", m.r2, m.v1, "V1", m, m.vab1, m.vab1Failure);
   AddPart(w, "Vab2", "V1", "R1", m.r1, m.v2, "V2", m, m.vab2, m.vab2Failure);
   AddSum(w, m);

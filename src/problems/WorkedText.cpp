@@ -5,23 +5,6 @@
 #include <cmath>
 
 namespace orvex {
-namespace {
-
-std::string NodeName(const circuit::Netlist& network, circuit::NodeId node) {
-  return std::string(network.NodeName(node));
-}
-
-// How large the rounding in an element's current may be: a resistor's current comes from the
-// difference of its node voltages, so its error follows their size, not the difference's.
-double CurrentScale(const circuit::Element& e, const circuit::Solution& solution, std::size_t id) {
-  const double current = std::fabs(solution.current[id]);
-  if (e.kind != circuit::ElementKind::Resistor) return current;
-  return current + (std::fabs(solution.voltage[e.first]) + std::fabs(solution.voltage[e.second])) /
-                       std::fabs(e.value);
-}
-
-}  // namespace
-
 WorkedLine Heading(std::string text) {
   return {WorkedLine::Kind::kHeading, std::move(text), true};
 }
@@ -50,7 +33,7 @@ namespace {
 bool MayCutAfter(std::string_view head) {
   if (head.empty() || head.back() == ' ') return false;
   if (std::isdigit(static_cast<unsigned char>(head.back()))) return false;
-  for (std::string_view op : {"=", "+", "-", "÷", "×", "∙"}) {
+  for (std::string_view op : {"=", "+", "-", "÷", "∙"}) {
     if (head.ends_with(" " + std::string(op))) return false;
   }
   return true;
@@ -92,56 +75,29 @@ WorkedLine Check(std::string text, double residual, std::string_view unit, doubl
           passed};
 }
 
-void AddCurrentLawChecks(const circuit::Netlist& network, const circuit::Solution& solution,
-                         std::vector<WorkedLine>& lines) {
-  const auto& elements = network.Elements();
-  for (circuit::NodeId node = 1; node < network.NodeCount(); ++node) {
-    double sum = 0, scale = 0;
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-      const double current = solution.current[e];
-      if (elements[e].first == node) sum += current;
-      if (elements[e].second == node) sum -= current;
-      if (elements[e].first == node || elements[e].second == node) {
-        scale += CurrentScale(elements[e], solution, e);
-      }
-    }
-    lines.push_back(Check("KCL at node " + NodeName(network, node) + ": currents out sum to 0", sum,
-                          "A", kCheckRelative * scale + kCheckFloor));
-  }
+std::string Given(std::string_view name, double value, std::string_view unit,
+                  std::string_view typed) {
+  std::string line = std::string(name) + " = " + WorkedQuantity(value, unit);
+  if (!typed.empty()) line += " (typed \"" + std::string(typed) + "\")";
+  return line;
 }
 
-void AddPowerBalanceCheck(const circuit::Netlist& network, const circuit::Solution& solution,
-                          std::vector<WorkedLine>& lines) {
-  double delivered = 0, taken = 0, scale = 0;
-  const auto& elements = network.Elements();
-  for (std::size_t e = 0; e < elements.size(); ++e) {
-    scale +=
-        CurrentScale(elements[e], solution, e) * (std::fabs(solution.voltage[elements[e].first]) +
-                                                  std::fabs(solution.voltage[elements[e].second]));
-    if (elements[e].kind == circuit::ElementKind::Resistor) {
-      taken += solution.current[e] * solution.current[e] * elements[e].value;
-    } else {
-      delivered -= solution.power[e];
-    }
-  }
-  lines.push_back(Check(
-      "Power: sources " + WorkedQuantity(delivered, "W") + " = Σ I²R " + WorkedQuantity(taken, "W"),
-      delivered - taken, "W", kCheckRelative * scale + kCheckFloor));
+WorkedLine ConventionLine(CurrentConvention convention) {
+  return Line(ArrowsReversed(convention)
+                  ? "Currents are conventional: from + to - outside a source."
+                  : "Currents are electron flow: from - to + outside a source.");
 }
 
-void AddPowerLines(const circuit::Netlist& network, const circuit::Solution& solution,
-                   std::vector<WorkedLine>& lines) {
-  const auto& elements = network.Elements();
-  for (std::size_t e = 0; e < elements.size(); ++e) {
-    const std::string name(elements[e].name);
-    if (elements[e].kind == circuit::ElementKind::Resistor) {
-      lines.push_back(
-          Line("P(" + name + ") = I²R = " + WorkedQuantity(solution.power[e], "W") + " taken"));
-    } else {
-      lines.push_back(
-          Line("P(" + name + ") = " + WorkedQuantity(-solution.power[e], "W") + " delivered"));
-    }
-  }
+WorkedLine NotComputed(const std::string& reason) {
+  return Line("    not computed: " + reason);
+}
+
+void AddFormula(std::vector<WorkedLine>& lines, const std::string& symbolic,
+                const std::string& numbers, const std::string& value, const Failure& failure,
+                bool inputsKnown) {
+  lines.push_back(Line(symbolic));
+  if (inputsKnown) lines.push_back(Line("    = " + numbers));
+  lines.push_back(failure.Failed() ? NotComputed(failure.reason) : Line("    = " + value));
 }
 
 }  // namespace orvex

@@ -1,14 +1,13 @@
 #pragma once
-// Pieces of worked solutions: headings, lines and checks with their residuals, lines fitted
-// to the page, and the checks of a network's operating point (Kirchhoff's current law at
-// each node, power balance) as the engine computes them in double precision.
+// Pieces of worked solutions: headings, givens, formulas with their numbers, checks with
+// their residuals, and lines fitted to the page. One form for each, in every problem.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "circuit/Circuit.h"
-#include "circuit/Netlist.h"
+#include "problems/Convention.h"
+#include "problems/Formula.h"
 #include "problems/Worked.h"
 #include "problems/WorkedNumber.h"
 
@@ -30,23 +29,33 @@ int Columns(std::string_view text);
 // breaks at a blank that follows a digit. A part with no blank to break at stays whole.
 void FitToPage(WorkedSolution& worked);
 
-// A residual closes within rounding when it is below this share of the quantities summed.
+// A check closes when its residual is within rounding of the quantities it compared: at most
+// this share of their sizes, for values the engine computes in double precision.
 inline constexpr double kCheckRelative = 1e-9;
+// The same for a result stored in single precision, compared with what the engine computes:
+// a few units in its last place.
+inline constexpr double kSingleRelative = 2e-7;
 // Added to every check's bound, so that quantities that are all zero still leave room for
 // the smallest rounding.
 inline constexpr double kCheckFloor = 1e-300;
 
-// Kirchhoff's current law at every node but the reference, one check each: the currents of
-// the elements leaving the node sum to zero.
-void AddCurrentLawChecks(const circuit::Netlist& network, const circuit::Solution& solution,
-                         std::vector<WorkedLine>& lines);
+// A given as used and as typed: `R1 = 1.000 kΩ (typed "1k")`; nothing typed leaves out the
+// bracket.
+std::string Given(std::string_view name, double value, std::string_view unit,
+                  std::string_view typed);
 
-// Power balance: what the sources deliver equals what the resistors take (Σ I²R).
-void AddPowerBalanceCheck(const circuit::Netlist& network, const circuit::Solution& solution,
-                          std::vector<WorkedLine>& lines);
+// The line that names the current convention the directions are stated in.
+WorkedLine ConventionLine(CurrentConvention convention);
 
-// The power each element takes (a resistor) or delivers (a source), one line each.
-void AddPowerLines(const circuit::Netlist& network, const circuit::Solution& solution,
-                   std::vector<WorkedLine>& lines);
+// A formula as a student writes it out: the symbolic line, then "    = " with the numbers
+// put in, then "    = " with its value. A formula that failed gives its reason in words
+// instead of the value. When one of its inputs has no value (`inputsKnown` false) there are
+// no numbers to put in: the reason follows the symbolic line directly.
+void AddFormula(std::vector<WorkedLine>& lines, const std::string& symbolic,
+                const std::string& numbers, const std::string& value, const Failure& failure,
+                bool inputsKnown = true);
+
+// The line under a formula that has no value: the reason in words.
+WorkedLine NotComputed(const std::string& reason);
 
 }  // namespace orvex

@@ -31,7 +31,7 @@ TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
   const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
   EXPECT_EQ(ExpectFitsAndCloses(work), 8);  // KCL at four nodes, KVL round three loops, power
   const std::vector<std::string> inOrder = {
-      "R1 typed \"1k\", used 1.000 kΩ",
+      "R1 = 1.000 kΩ (typed \"1k\")",
       "Source nodes over b: Vs1 = 10.00 V, Vs2 = -5.000 V",
       "= 1.000 kΩ∙1.000 kΩ + 1.000 kΩ∙1.000 kΩ + 1.000 kΩ∙1.000 kΩ",
       "= 3.000 kΩ²",
@@ -48,8 +48,10 @@ TEST(TheveninNortonWork, WorkedExampleShowsEachStepAndChecksThatClose) {
       "In = Vs1÷R1 + Vs2÷R2",
       "= 5.000 mA   (into a: arrow up)",
       "= 1.667 mA",
-      "KCL at a",
-      "R3: I²∙R = 2.778 mW",
+      "P(R3) = I²∙R = (1.667 mA)²∙1.000 kΩ = 2.778 mW",
+      "KCL at a: currents leaving add to 0",
+      "KVL round V1-R1-R3: voltages add to 0",
+      "Power balance: sources ",
       "R3 = Rth = 500.0 Ω takes the most power:",
       "Pmax = Vth²÷(4∙Rth) = (2.500 V)²÷(4∙500.0 Ω) = 3.125 mW",
   };
@@ -68,7 +70,7 @@ TEST(TheveninNortonWork, ConventionTurnsTheStatedDirections) {
   EXPECT_TRUE(HasLineWith(current, "(current V1 → a)"));
   EXPECT_TRUE(HasLineWith(current, "(current a → V2)"));
   EXPECT_TRUE(HasLineWith(current, "(current a → b)"));
-  EXPECT_TRUE(HasLineWith(current, "Arrows: conventional current (+ to -)"));
+  EXPECT_TRUE(HasLine(current, "Currents are conventional: from + to - outside a source."));
   ASSERT_EQ(electrons.lines.size(), current.lines.size());
   int differing = 0;
   for (std::size_t i = 0; i < electrons.lines.size(); ++i) {
@@ -80,8 +82,8 @@ TEST(TheveninNortonWork, ConventionTurnsTheStatedDirections) {
 TEST(TheveninNortonWork, FailedStepsGiveTheirReasonsInWords) {
   const TheveninNortonProblem v = Solved(Polarity::kAidingPlusMinus, 100, -100, 50, 10, 5);
   const WorkedSolution work = WorkTheveninNorton(v, CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(HasLineWith(work, "not computed: R1 + R2 = 0: R1 and R2 short each other"));
-  EXPECT_TRUE(HasLineWith(work, "not computed: Vab needs Vth, which could not be computed"));
+  EXPECT_TRUE(HasLine(work, "    not computed: R1 + R2 = 0: R1 and R2 short each other"));
+  EXPECT_TRUE(HasLine(work, "    not computed: Vab needs Vth, which could not be computed"));
   EXPECT_TRUE(HasLineWith(work, "No load takes a largest power"));
 }
 
@@ -99,7 +101,7 @@ TEST(TheveninNortonWork, EveryCheckClosesOverRandomInputs) {
                                            static_cast<float>(volts(rng)));
     SCOPED_TRACE(::testing::Message()
                  << i << ": " << r1 << " " << r2 << " " << r3 << " " << v.v1 << " " << v.v2);
-    ExpectFitsAndCloses(WorkTheveninNorton(v, CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkTheveninNorton(v, ConventionOf(i)));
     if (::testing::Test::HasFailure()) break;
   }
 }

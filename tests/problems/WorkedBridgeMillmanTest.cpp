@@ -63,12 +63,12 @@ TEST(WorkedBridge, FailedStepsGiveTheirReasons) {
   };
   const Case cases[] = {
       {{1000, 2000, 0, 0, 500},
-       {"    fails: R3 + R4 = 0 shorts the source",
+       {"    not computed: R3 + R4 = 0 shorts the source",
         "The network has no unique solution, so "
         "nothing can be checked."}},
-      {{1000, -1000, 1000, 1000, 500}, {"    fails: R1 + R2 = 0 shorts the source"}},
+      {{1000, -1000, 1000, 1000, 500}, {"    not computed: R1 + R2 = 0 shorts the source"}},
       {{1000, 1000, 1000, 1000, -1000},
-       {"    fails: R34 + R12 + R5 = 0 leaves nothing to limit IR5"}},
+       {"    not computed: R34 + R12 + R5 = 0 leaves nothing to limit IR5"}},
   };
   for (const Case& c : cases) {
     const WorkedSolution w = WorkBridge(Bridge(12, c.r), CurrentConvention::kElectronFlow);
@@ -103,7 +103,7 @@ TEST(WorkedBridge, ChecksCloseForRandomBridges) {
     for (float& x : r) x = LogUniform(random, 1e-9, 1e12);
     const float vs = LogUniform(random, 1e-12, 600) * (i % 2 == 0 ? 1 : -1);
     SCOPED_TRACE("case " + std::to_string(i));
-    ExpectFitsAndCloses(WorkBridge(Bridge(vs, r), CurrentConvention::kElectronFlow));
+    ExpectFitsAndCloses(WorkBridge(Bridge(vs, r), ConventionOf(i / 2)));
   }
 }
 
@@ -141,10 +141,10 @@ TEST(WorkedMillman, ShowsVxyAllBranchCurrentsAndTheChecks) {
 TEST(WorkedMillman, FailedStepsGiveTheirReasons) {
   const WorkedSolution zero =
       WorkMillman(Millman({12, 0, 0}, {0, 100, 100}), CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(HasLine(zero, "    fails: R1 = 0 makes 1÷R1 infinite"));
+  EXPECT_TRUE(HasLine(zero, "    not computed: R1 = 0 makes 1÷R1 infinite"));
   const WorkedSolution cancel =
       WorkMillman(Millman({10, 0, 0}, {200, 200, -100}), CurrentConvention::kElectronFlow);
-  EXPECT_TRUE(HasLine(cancel, "    fails: 1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"));
+  EXPECT_TRUE(HasLine(cancel, "    not computed: 1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"));
 }
 
 TEST(WorkedMillman, ChecksCloseForRandomCircuits) {
@@ -155,7 +155,7 @@ TEST(WorkedMillman, ChecksCloseForRandomCircuits) {
     for (float& x : v) x = LogUniform(random, 1e-12, 1e12) * (random() % 2 == 0 ? 1 : -1);
     for (float& x : r) x = LogUniform(random, 1e-9, 1e12);
     SCOPED_TRACE("case " + std::to_string(i));
-    ExpectFitsAndCloses(WorkMillman(Millman(v, r), CurrentConvention::kConventional));
+    ExpectFitsAndCloses(WorkMillman(Millman(v, r), ConventionOf(i)));
   }
 }
 
