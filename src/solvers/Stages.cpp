@@ -33,6 +33,11 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
   PrintAt(screen, row, col, 15, 0, SourceEchoText(magnitude) + "  ");
 }
 
+void ShowPolarityMarks(Screen& screen, int upperRow, int lowerRow, int col, int fg, bool negative) {
+  PrintAt(screen, upperRow, col, fg, 0, negative ? "-" : "+");
+  PrintAt(screen, lowerRow, col, fg, 0, negative ? "+" : "-");
+}
+
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);

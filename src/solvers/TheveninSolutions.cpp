@@ -143,8 +143,7 @@ void ShowNortonArrow(Program& p, const TheveninNortonProblem& v) {
 // The Thevenin source's + mark stands at the end towards a when a is above b.
 void ShowTheveninPolarity(Program& p, const TheveninNortonProblem& v) {
   const bool aBelowB = v.Computed(R::kVth) && v.vth < 0;
-  p.Step([&] { PrintAt(p.screen, 16, 6, 15, 0, aBelowB ? "-" : "+"); });
-  p.Step([&] { PrintAt(p.screen, 19, 6, 15, 0, aBelowB ? "+" : "-"); });
+  p.Step([&] { ShowPolarityMarks(p.screen, 16, 19, 6, 15, aBelowB); });
 }
 
 void NortonPanel(Program& p, TheveninNortonProblem& v) {
