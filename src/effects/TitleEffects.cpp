@@ -62,7 +62,7 @@ void DrawWindow(Screen& screen, const WindowLook& look, int l, int t, int r, int
   if (look.shadow) Put(screen, b + 1, l - 3, shadowCells, look.shadowAttr);
   Put(screen, b + 1, l - 1, bottom, look.attr);
   if (look.shadow) {
-    Put(screen, b + 2, l - 3, std::string(static_cast<std::size_t>(w + 2), ' '), look.shadowAttr);
+    Put(screen, b + 2, l - 3, Filled(w + 2), look.shadowAttr);
   }
 }
 

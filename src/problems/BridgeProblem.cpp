@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit/TextbookCircuits.h"
+#include "core/MarkerWords.h"
 
 namespace orvex {
 namespace {
@@ -38,7 +39,7 @@ Real LoadCurrent(const BridgeProblem& v) {
 
 // A divider whose two resistances add to 0 puts no resistance across the source.
 Failure ShortedDivider(const char* upper, const char* lower) {
-  return {"short", std::string(upper) + " + " + lower + " = 0 shorts the source"};
+  return {kShortMarker, std::string(upper) + " + " + lower + " = 0 shorts the source"};
 }
 
 // The failure a result inherits from the first of its inputs that failed, if any.
@@ -70,7 +71,8 @@ void SolveBridge(BridgeProblem& v, const FormulaStep& formula) {
   Run(v, formula, kR12, v.r12, none, shorted12, [&] { return Parallel(v, R1, R2); });
   Run(v, formula, kRt, v.rt, Inherited(v, {kR34, kR12}), none, [&] { return LoopResistance(v); });
   Run(v, formula, kIr5, v.ir5, Inherited(v, {kVab, kRt}),
-      {"---", "R34 + R12 + R5 = 0 leaves nothing to limit IR5"}, [&] { return LoadCurrent(v); });
+      {kNoValueMarker, "R34 + R12 + R5 = 0 leaves nothing to limit IR5"},
+      [&] { return LoadCurrent(v); });
   Run(v, formula, kVr5, v.vr5, Inherited(v, {kIr5}), none,
       [&] { return LoadCurrent(v) * v.r[R5]; });
 }

@@ -33,22 +33,22 @@ std::string TooLarge(const char* quantity) {
 Failure WyeFailure(const ConversionProblem& v, std::size_t i) {
   const auto& r = v.inputs;
   if (double(r[0]) + r[1] + r[2] == 0) {
-    return {kNoValueWord, "Req = R12 + R13 + R23 = 0: the delta has no wye equivalent"};
+    return {kNoValueMarker, "Req = R12 + R13 + R23 = 0: the delta has no wye equivalent"};
   }
-  return {kNoValueWord, TooLarge(kWyeLabels[i])};
+  return {kNoValueMarker, TooLarge(kWyeLabels[i])};
 }
 
 Failure DeltaFailure(const ConversionProblem& v, std::size_t i) {
   const std::string delta = kDeltaLabels[i];
   const std::string arm = kWyeLabels[2 - i];
-  if (v.reqFailure.Failed()) return {kNoValueWord, delta + " needs Req"};
+  if (v.reqFailure.Failed()) return {kNoValueMarker, delta + " needs Req"};
   if (v.req == 0) {
-    return {kNoValueWord, "Req = 0: the wye has no delta equivalent"};
+    return {kNoValueMarker, "Req = 0: the wye has no delta equivalent"};
   }
   if (v.inputs[2 - i] == 0) {
-    return {kOpenWord, "a zero arm " + arm + " makes " + delta + " an open circuit"};
+    return {kOpenMarker, "a zero arm " + arm + " makes " + delta + " an open circuit"};
   }
-  return {kNoValueWord, TooLarge(kDeltaLabels[i])};
+  return {kNoValueMarker, TooLarge(kDeltaLabels[i])};
 }
 
 void SolveEach(ConversionProblem& v, const FormulaStep& formula,
@@ -109,7 +109,7 @@ void SolveWyeProductSum(ConversionProblem& v, const FormulaStep& formula) {
   v.reqFailure = {};
   if (!RunFormula(formula, v.req,
                   [&] { return Real(r[0]) * r[1] + Real(r[1]) * r[2] + Real(r[2]) * r[0]; })) {
-    v.reqFailure = {kNoValueWord, TooLarge("Req")};
+    v.reqFailure = {kNoValueMarker, TooLarge("Req")};
   }
 }
 

@@ -181,7 +181,7 @@ void AddWyeToDelta(WorkedSolution& w, const ConversionProblem& v) {
     }
   }
   for (const Failure& f : v.failures) {
-    if (f.marker == kNoValueWord) return;  // no delta to measure
+    if (f.marker == kNoValueMarker) return;  // no delta to measure
   }
   AddTerminalChecks(w, v, WyeToDeltaNetlist, WyeToDeltaResultNetlist, "wye", "delta");
 }

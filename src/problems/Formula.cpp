@@ -36,7 +36,7 @@ void RunResult(const FormulaStep& formula, float& target, Failure& failure,
 }
 
 Failure ArithmeticFailure() {
-  return {kNoValueWord, "the arithmetic overflows or divides by zero"};
+  return {kNoValueMarker, "the arithmetic overflows or divides by zero"};
 }
 
 }  // namespace orvex

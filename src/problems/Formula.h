@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/MarkerWords.h"
 #include "core/Real.h"
 
 namespace orvex {
@@ -20,10 +21,6 @@ FormulaStep BareFormula();
 
 // Runs `line` through `formula` and tells whether it stored a value.
 bool RunFormula(const FormulaStep& formula, float& target, const FormulaLine& line);
-
-// The words a slot shows instead of a number.
-inline constexpr const char* kOpenWord = "open";
-inline constexpr const char* kNoValueWord = "---";
 
 // Why a result has no value in this pass: the word shown in its slot instead of a number
 // ("short", "---") and the reason in words ("R3 + R4 = 0 shorts the source"). Both are empty

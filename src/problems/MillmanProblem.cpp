@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit/TextbookCircuits.h"
+#include "core/MarkerWords.h"
 
 namespace orvex {
 namespace {
@@ -50,7 +51,7 @@ Failure ZeroResistance(const MillmanProblem& m) {
   for (int i = 0; i < kMillmanBranches; ++i) {
     if (m.r[At(i)] == 0) {
       const std::string name = "R" + std::to_string(i + 1);
-      return {"---", name + " = 0 makes 1÷" + name + " infinite"};
+      return {kNoValueMarker, name + " = 0 makes 1÷" + name + " infinite"};
     }
   }
   return {};
@@ -70,7 +71,8 @@ void SolveMillman(MillmanProblem& m, const FormulaStep& formula) {
   Run(m, formula, kG, m.g, none, zero, [&] { return Conductances(m); });
   Run(m, formula, kN, m.n, none, zero, [&] { return BranchCurrents(m); });
   const Failure& inputs = m.failure[kG].Failed() ? m.failure[kG] : m.failure[kN];
-  Run(m, formula, kVxy, m.vxy, inputs, {"---", "1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"},
+  Run(m, formula, kVxy, m.vxy, inputs,
+      {kNoValueMarker, "1÷R1 + 1÷R2 + 1÷R3 = 0: the conductances cancel"},
       [&] { return NodeVoltage(m); });
   Run(m, formula, kIr2, m.ir2, m.failure[kVxy], zero, [&] { return BranchCurrent(m, 1); });
 }

@@ -8,10 +8,10 @@ namespace {
 // Why a part with the divider R2÷(R1+R2) or R1÷(R1+R2) has no value.
 Failure DividerFailure(const SuperpositionProblem& m, const char* part) {
   if (double(m.r1) + m.r2 == 0) {
-    return {kNoValueWord,
+    return {kNoValueMarker,
             std::string("R1 + R2 = 0 shorts V1 against V2, so ") + part + " has no value"};
   }
-  return {kNoValueWord, std::string(part) + " is beyond the largest number the program holds"};
+  return {kNoValueMarker, std::string(part) + " is beyond the largest number the program holds"};
 }
 
 }  // namespace
@@ -25,11 +25,11 @@ void SolveSuperposition(SuperpositionProblem& m, const FormulaStep& formula) {
     m.vab2Failure = DividerFailure(m, "Vab2");
   }
   if (m.vab1Failure.Failed() || m.vab2Failure.Failed()) {
-    m.vabFailure = {kNoValueWord, "Vab = Vab1 + Vab2 needs both parts"};
+    m.vabFailure = {kNoValueMarker, "Vab = Vab1 + Vab2 needs both parts"};
     return;
   }
   if (!RunFormula(formula, m.vab, [&] { return Real(m.vab1) + m.vab2; })) {
-    m.vabFailure = {kNoValueWord, "Vab is beyond the largest number the program holds"};
+    m.vabFailure = {kNoValueMarker, "Vab is beyond the largest number the program holds"};
   }
 }
 

@@ -31,7 +31,7 @@ Real SourceNode2(const TheveninNortonProblem& v) {
 
 // A result that could not be computed shows no number, whatever the reason.
 Failure NoValue(std::string reason) {
-  return {kNoValueWord, std::move(reason)};
+  return {kNoValueMarker, std::move(reason)};
 }
 
 // The failure of the first quantity in `needs` that was not computed in this pass, named.

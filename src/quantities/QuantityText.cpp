@@ -156,9 +156,9 @@ std::string VoltageUnit(int power) {
 // 999.9999: whole ohms get ".000", a fraction keeps up to three digits, cut.
 std::string OhmForm(const std::string& s) {
   std::size_t point = s.find('.');
-  if (point == std::string::npos) return Blanks(4 - static_cast<int>(s.size())) + s + ".000Ω"_cp;
+  if (point == std::string::npos) return Filled(4 - static_cast<int>(s.size())) + s + ".000Ω"_cp;
   const int n = static_cast<int>(point);
-  return Blanks(4 - n) + s.substr(0, point) + "." + s.substr(point + 1, 3) + "Ω"_cp;
+  return Filled(4 - n) + s.substr(0, point) + "." + s.substr(point + 1, 3) + "Ω"_cp;
 }
 
 // Seven significant digits of the magnitude in units of 1000^power: up to three integer
@@ -167,7 +167,7 @@ std::string OhmForm(const std::string& s) {
 std::string PrefixForm(const Decimal& digits, int power) {
   const int low = 3 * power;
   const int integerDigits = digits.PointPosition() - low;
-  std::string text = Blanks(3 - integerDigits);
+  std::string text = Filled(3 - integerDigits);
   for (int place = digits.PointPosition() - 1; place >= low; --place) {
     text.push_back(digits.DigitAt(place));
   }
@@ -236,7 +236,7 @@ std::string VoltageText(float volts, int width) {
   std::optional<Band> band = VoltageBand(volts);
   if (!band) return ExponentText(volts, "V", width);
   std::string text = Fixed(band->number, 2) + VoltageUnit(band->power);
-  return Fit(Blanks(kVoltageTextWidth - static_cast<int>(text.size())) + text, width);
+  return Fit(Filled(kVoltageTextWidth - static_cast<int>(text.size())) + text, width);
 }
 
 std::string VoltageLeftText(float volts, int width) {
@@ -247,7 +247,7 @@ std::string VoltageLeftText(float volts, int width) {
   std::string number = Fixed(band->number, 2);
   std::string text = number + VoltageUnit(band->power);
   if (band->power == 0 && IntegerDigits(number) == 4) return Fit(text, width);
-  return Fit(text + Blanks(kVoltageLeftTextWidth - static_cast<int>(text.size())), width);
+  return Fit(text + Filled(kVoltageLeftTextWidth - static_cast<int>(text.size())), width);
 }
 
 std::string ResistanceText(float ohms, int width) {
@@ -262,7 +262,7 @@ std::string MarkerText(std::string_view marker, int width) {
   if (marker.size() > static_cast<std::size_t>(width)) {
     throw RuntimeError(ErrorCode::kIllegalFunctionCall);
   }
-  return std::string(marker) + Blanks(width - static_cast<int>(marker.size()));
+  return std::string(marker) + Filled(width - static_cast<int>(marker.size()));
 }
 
 }  // namespace orvex

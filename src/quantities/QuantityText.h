@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/MarkerWords.h"
+
 namespace orvex {
 
 // The widths the texts have for ordinary values, which are also the usual slot widths.
@@ -41,13 +43,8 @@ std::string VoltageLeftText(float volts, int width = kVoltageLeftTextWidth);
 // shorter ("   4.7Ω").
 std::string ResistanceText(float ohms, int width = kResistanceTextWidth);
 
-// Words shown in a slot instead of a number when the quantity could not be computed.
-inline constexpr std::string_view kOpenMarker = "open";
-inline constexpr std::string_view kShortMarker = "short";
-inline constexpr std::string_view kNoValueMarker = "---";
-
-// The marker padded with blanks to the slot width; a marker wider than the slot is an
-// illegal call.
+// The marker (core/MarkerWords.h) padded with blanks to the slot width; a marker wider than the
+// slot is an illegal call.
 std::string MarkerText(std::string_view marker, int width);
 
 }  // namespace orvex

@@ -354,8 +354,7 @@ FieldPlace OpenField(Console& console, int row, int col, int width, int fg, int 
     PrintText(screen, label);
   }
   MoveCursor(screen, row, first - 1);
-  PrintText(screen,
-            kFieldStartMark + std::string(static_cast<std::size_t>(width), ' ') + kFieldEndMark);
+  PrintText(screen, kFieldStartMark + Filled(width) + kFieldEndMark);
   FieldEditor editor(console, row, first, last, std::move(onFirstKey));
   text = editor.Edit(prefilled ? text.substr(0, static_cast<std::size_t>(width)) : "");
   return {col, width};

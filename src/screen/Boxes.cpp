@@ -29,10 +29,11 @@ constexpr std::array<DividerGlyphs, 8> kDividers = {{
     {'\xB3', '\xC2', '\xC1'},  // │ ┬ ┴
 }};
 
-// A repeated string of a negative length is an illegal call.
-std::string Repeat(int count, char ch) {
+// The length of a box's side or a divider; a negative one (its ends crossed) is an illegal
+// call.
+int Length(int count) {
   if (count < 0) RaiseIllegalFunctionCall();
-  return std::string(static_cast<std::size_t>(count), ch);
+  return count;
 }
 
 // A box's shadow: black blanks down its left side and along under it.
@@ -44,7 +45,7 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
              std::string_view title) {
   int attr = AttributeOf(fg, bg);
   if (style == 0) {
-    std::string line = Repeat(right - left + 1, ' ');
+    std::string line = Filled(Length(right - left + 1));
     for (int row = top; row <= bottom; ++row) FastPrint(screen, line, row, left, attr);
     return;
   }
@@ -58,12 +59,12 @@ void DrawBox(Screen& screen, int top, int left, int bottom, int right, int style
     for (int row = top + 1; row <= bottom; ++row) {
       FastPrint(screen, " ", row, left - 1, kShadowAttribute);
     }
-    FastPrint(screen, Repeat(right - left, ' '), bottom + 1, left - 1, kShadowAttribute);
+    FastPrint(screen, Filled(Length(right - left)), bottom + 1, left - 1, kShadowAttribute);
   }
   int inner = right - left - 1;
-  std::string horizontal = Repeat(inner, g.horizontal);
+  std::string horizontal = Filled(Length(inner), g.horizontal);
   std::string topLine = g.topLeft + horizontal + g.topRight;
-  std::string middle = g.vertical + std::string(static_cast<std::size_t>(inner), ' ') + g.vertical;
+  std::string middle = g.vertical + Filled(inner) + g.vertical;
   std::string bottomLine = g.bottomLeft + horizontal + g.bottomRight;
   FastPrint(screen, topLine, top, left, attr);
   for (int row = top + 1; row <= bottom - 1; ++row) FastPrint(screen, middle, row, left, attr);
@@ -77,7 +78,7 @@ void DrawDivider(Screen& screen, int row1, int col1, int row2, int col2, int sty
   int attr = AttributeOf(fg, bg);
   const DividerGlyphs& g = kDividers[static_cast<std::size_t>(style - 1)];
   if (style <= 4) {
-    FastPrint(screen, Repeat(col2 - col1, g.line), row1, col1, attr);
+    FastPrint(screen, Filled(Length(col2 - col1), g.line), row1, col1, attr);
   } else {
     for (int row = row1 + 1; row <= row2 - 1; ++row) {
       FastPrint(screen, std::string(1, g.line), row, col1, attr);

@@ -35,12 +35,12 @@ std::string ScientificText(const std::string& digits, int exponent) {
 std::string FixedText(const Decimal& number) {
   int n = number.Length();
   int k = number.PointPosition();
-  if (k >= n) return number.digits + std::string(static_cast<std::size_t>(k - n), '0');
+  if (k >= n) return number.digits + Filled(k - n, '0');
   if (k > 0) {
     return number.digits.substr(0, static_cast<std::size_t>(k)) + "." +
            number.digits.substr(static_cast<std::size_t>(k));
   }
-  return "." + std::string(static_cast<std::size_t>(-k), '0') + number.digits;
+  return "." + Filled(-k, '0') + number.digits;
 }
 
 // The numeric field of a template: P integer positions ("#" and ","), d decimals.
@@ -110,7 +110,7 @@ std::string FieldText(const Field& field, float x) {
   // integer digits and there is room); one up to four positions too wide gets a "%".
   int spare = -excess;
   bool leadingZero = k == 0 && spare >= 1;
-  std::string text = excess > 0 ? "%" : Blanks(spare - (leadingZero ? 1 : 0));
+  std::string text = excess > 0 ? "%" : Filled(spare - (leadingZero ? 1 : 0));
   if (negative) text += '-';
   if (leadingZero) text += '0';
   text += IntegerDigits(rounded, k, field.commas);

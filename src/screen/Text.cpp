@@ -19,8 +19,8 @@ void NextRow(Screen& screen) {
 
 }  // namespace
 
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+std::string Filled(int count, char ch) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ch);
 }
 
 void SetColours(Screen& screen, int fg, int bg) {

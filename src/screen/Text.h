@@ -10,8 +10,8 @@
 
 namespace orvex {
 
-// A text of `count` blanks; none for a count below 1.
-std::string Blanks(int count);
+// A text of `count` copies of `ch`, blanks unless told; none for a count below 1.
+std::string Filled(int count, char ch = ' ');
 
 // Sets the current colours: fg 0-31 (16-31 blink), bg 0-7; others are an illegal call.
 void SetColours(Screen& screen, int fg, int bg);

@@ -25,12 +25,12 @@ Entry ShowHelpPage(Program& p, const HelpPage& page) {
         break;
       case AfterPage::kRestoreAndWipeRow25:
         RestoreRect(s, p.saveBuffer, 1, 1, kMessageRow - 1, kCols);
-        FastPrint(s, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
+        FastPrint(s, Filled(kCols), kMessageRow, 1, kPlainAttribute);
         SetColours(s, kLightGrey, kBlack);
         break;
       case AfterPage::kWipeRow25:
         SetColours(s, kLightGrey, kBlack);
-        FastPrint(s, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
+        FastPrint(s, Filled(kCols), kMessageRow, 1, kPlainAttribute);
         break;
       case AfterPage::kRestore:
         RestoreRect(s, p.saveBuffer, 1, 1, kMessageRow - 1, kCols);

@@ -106,7 +106,7 @@ void DrawFooter(Screen& s, std::size_t page, std::size_t pages) {
   std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
   std::string keys = page + 1 < pages ? "   Any key: next page   Esc: back" : "   Any key: back";
   int col = 1 + (kCols - static_cast<int>(number.size() + keys.size())) / 2;
-  FastPrint(s, Blanks(kCols), kMessageRow, 1, kTextAttr);
+  FastPrint(s, Filled(kCols), kMessageRow, 1, kTextAttr);
   FastPrint(s, number, kMessageRow, col, kPageNumberAttr);
   FastPrint(s, keys, kMessageRow, col + static_cast<int>(number.size()), kKeysAttr);
 }

@@ -37,11 +37,7 @@ void AskSourceVoltage(Program& p, BridgeProblem& v) {
   p.Step([&] { PrintAt(p.screen, 5, 48, 7, 0, "Voltage (600 max)"); });
   EnterSourceUpToLimit(p, v.vsText, 5, 71, v.vs);
   p.Step([&] { EchoSourceMagnitude(p.screen, 13, 9, v.vsText); });
-  p.Step([&] {
-    const bool negative = v.vs < 0;
-    PrintAt(p.screen, 11, 8, 15, 0, negative ? "-" : "+");
-    PrintAt(p.screen, 14, 8, 15, 0, negative ? "+" : "-");
-  });
+  p.Step([&] { ShowPolarityMarks(p.screen, 11, 14, 8, 15, v.vs < 0); });
 }
 
 void AskResistances(Program& p, BridgeProblem& v) {
@@ -89,7 +85,7 @@ Entry BridgeRepeat(Program& p, BridgeProblem& v) {
   static const std::string kBanner =
       "Va=(R4÷(R3+R4))∙Vs ▌ Vb=(R2÷(R1+R2))∙Vs ▌ IR5=│Va-Vb│÷(Rth+R5) ▌ Vab=IR5∙R5 "_cp;
   p.Step([&] {
-    FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute);
+    FastPrint(p.screen, Filled(kCols), kMessageRow, 1, kPlainAttribute);
     p.TimerOn();
   });
   ShowBanner(p, kBanner);

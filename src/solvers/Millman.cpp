@@ -34,12 +34,6 @@ std::string Digit(int branch) {
   return std::string(1, static_cast<char>('1' + branch));
 }
 
-// Writes a polarity pair: "+" over "-", or "-" over "+" when `negative`.
-void PrintMarks(Screen& s, int upperRow, int lowerRow, int col, int fg, bool negative) {
-  PrintAt(s, upperRow, col, fg, 0, negative ? "-" : "+");
-  PrintAt(s, lowerRow, col, fg, 0, negative ? "+" : "-");
-}
-
 void AskSource(Program& p, MillmanProblem& m, int i) {
   Screen& s = p.screen;
   const int col = kSourceColumns[static_cast<std::size_t>(i)];
@@ -54,7 +48,7 @@ void AskSource(Program& p, MillmanProblem& m, int i) {
   });
   // The marks carry the sign of the value used; the picture shows the magnitude.
   const bool negative = m.v[std::size_t(i)] < 0;
-  p.Step([&] { PrintMarks(s, 15, 18, col - 1, 15, negative); });
+  p.Step([&] { ShowPolarityMarks(s, 15, 18, col - 1, 15, negative); });
   p.Step([&] { EchoSourceMagnitude(s, 17, col, text); });
 }
 
@@ -103,7 +97,7 @@ void ShowNodeVoltage(Program& p, const MillmanProblem& m) {
       PrintAt(s, 7, 36, 7, 0, " ");
       PrintAt(s, 18, 36, 7, 0, " ");
     } else {
-      PrintMarks(s, 7, 18, 36, 26, negative);
+      ShowPolarityMarks(s, 7, 18, 36, 26, negative);
     }
   });
   p.Step([&] {

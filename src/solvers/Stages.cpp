@@ -33,6 +33,11 @@ void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& ty
   PrintAt(screen, row, col, 15, 0, SourceEchoText(magnitude) + "  ");
 }
 
+void ShowPolarityMarks(Screen& screen, int upperRow, int lowerRow, int col, int fg, bool negative) {
+  PrintAt(screen, upperRow, col, fg, 0, negative ? "-" : "+");
+  PrintAt(screen, lowerRow, col, fg, 0, negative ? "+" : "-");
+}
+
 Entry PictureStage(Program& p, const std::function<void()>& transition, int pageStart, Entry help,
                    Entry dataEntry) {
   p.Step(transition);
@@ -64,12 +69,12 @@ void ReplaceHints(Program& p) {
   static const std::string kDoubleLine = std::string(28, '\xCD');  // ═
   p.Step([&] {
     PrintAt(p.screen, kHintRow, 28, 4, 0, kDoubleLine);
-    PrintAt(p.screen, kMessageRow, 26, 7, 0, Blanks(29));
+    PrintAt(p.screen, kMessageRow, 26, 7, 0, Filled(29));
   });
 }
 
 void ShowCurrentInSlot(Screen& screen, int row, int col, int fg, int slotWidth, float amperes) {
-  PrintAt(screen, row, col, fg, 0, std::string(static_cast<std::size_t>(slotWidth), ' '));
+  PrintAt(screen, row, col, fg, 0, Filled(slotWidth));
   ShowCurrent(screen, row, col, fg, 0, amperes, slotWidth);
 }
 

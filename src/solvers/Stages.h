@@ -64,6 +64,10 @@ void ClearEchoSlot(Screen& screen, int row, int col);
 // its cleared slot: the polarity marks beside it carry the sign.
 void EchoSourceMagnitude(Screen& screen, int row, int col, const std::string& typed);
 
+// A polarity pair in the colours fg on 0: "+" at upperRow over "-" at lowerRow, or the other
+// way round when `negative`.
+void ShowPolarityMarks(Screen& screen, int upperRow, int lowerRow, int col, int fg, bool negative);
+
 // Sets the problem the result menu repeats, saves rows 1 to `lastSavedRow` of the screen,
 // switches the timer on, sets the main menu the result menu's "M" returns to and returns the
 // result menu to enter.

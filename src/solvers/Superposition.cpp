@@ -32,16 +32,21 @@ void RestorePictureCell(Program& p, int row, int col) {
   p.screen.Store(CellIndex(row, col), picture.At(row, col));
 }
 
-// "+" over "-" for a positive value, "-" over "+" for a negative one, straight into the
-// picture; a zero value has no polarity and the picture's own cells stand there.
+// "+" over "-", or "-" over "+" when `negative`, straight into the picture's cells.
+void WriteMarks(Screen& s, int upperRow, int lowerRow, int col, bool negative) {
+  FastPrint(s, negative ? "-" : "+", upperRow, col, kBrightAttribute);
+  FastPrint(s, negative ? "+" : "-", lowerRow, col, kBrightAttribute);
+}
+
+// The marks of a signed value; a zero value has no polarity and the picture's own cells
+// stand there.
 void MarkSignedValue(Program& p, int upperRow, int lowerRow, int col, float value) {
   if (value == 0) {
     RestorePictureCell(p, upperRow, col);
     RestorePictureCell(p, lowerRow, col);
     return;
   }
-  FastPrint(p.screen, value > 0 ? "+" : "-", upperRow, col, kBrightAttribute);
-  FastPrint(p.screen, value > 0 ? "-" : "+", lowerRow, col, kBrightAttribute);
+  WriteMarks(p.screen, upperRow, lowerRow, col, value < 0);
 }
 
 // A voltage drawn with marks is printed as its magnitude: the marks carry the sign.
@@ -114,11 +119,8 @@ Entry SuperpositionRepeat(Program& p, SuperpositionProblem& m) {
   ShowBanner(p, "   Vab1=(R2÷(R1+R2))∙V1    ▌   Vab2=(R1÷(R1+R2))∙V2    ▌   Vab=Vab1+Vab2    "_cp);
   AskSource(p, 8, "Source Voltage No. 1 = ± "_cp, m.v1Text, m.v1);
   p.Step([&] { PrintMagnitude(s, 11, kV1Col, m.v1); });
-  p.Step([&] {
-    // A zero V1 is marked like a negative one.
-    FastPrint(s, m.v1 > 0 ? "+" : "-", 10, kV1Col, kBrightAttribute);
-    FastPrint(s, m.v1 > 0 ? "-" : "+", 12, kV1Col, kBrightAttribute);
-  });
+  // A zero V1 is marked like a negative one.
+  p.Step([&] { WriteMarks(s, 10, 12, kV1Col, !(m.v1 > 0)); });
   Divider(p, 9);
   AskSource(p, 10, "Source Voltage No. 2 = ± "_cp, m.v2Text, m.v2);
   p.Step([&] { PrintMagnitude(s, 11, kV2Col, m.v2); });

@@ -52,7 +52,7 @@ void ShowPicture(Program& p) {
   p.Step([&] { DrawPicture(p.screen, 1, 1, kRows, kCols, p.Page(page::kTheveninNorton)); });
   // The picture's legend names electron flow; the other convention replaces all of it, and
   // no more: the input box stands from column 45 on.
-  if (ArrowsReversed(ConventionOf(p))) {
+  if (ArrowsReversed(p.convention)) {
     p.Step([&] { PrintAt(p.screen, 14, 3, 3, 0, "Blinking arrows: conventional current  "); });
   }
   p.Step([&] { ShowHelpHint(p.screen); });
@@ -73,8 +73,9 @@ void ShowPolarityBox(Program& p) {
 
 // ---- The polarity key wait -------------------------------------------------------------
 
-// Waits for "1"-"4" and keeps it as the polarity case. F1 (or ";") saves rows 1-24 and
-// returns the help page to open; any other key plays the wrong-key tune.
+// Waits for "1"-"4" and keeps it as the polarity case; in a repeat, Enter keeps the case of
+// the last pass (a run from the main menu has none to keep). F1 (or ";") saves rows 1-24
+// and returns the help page to open; any other key plays the wrong-key tune.
 std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
   for (;;) {
     int code = 0;
@@ -87,6 +88,7 @@ std::optional<Entry> ReadPolarity(Program& p, TheveninNortonProblem& v) {
       v.polarity = PolarityFromKey(static_cast<char>(code));
       return std::nullopt;
     }
+    if (code == key::kEnter && v.repeating) return std::nullopt;
     p.Step([&] { WrongKeyTune(p.console); });
   }
 }
@@ -174,7 +176,7 @@ Entry TheveninNorton(Program& p, TheveninNortonProblem& v) {
 // prompt waits again.
 Entry TheveninRepeat(Program& p, TheveninNortonProblem& v) {
   p.Step([&] { v.repeating = true; });
-  p.Step([&] { FastPrint(p.screen, Blanks(kCols), kMessageRow, 1, kPlainAttribute); });
+  p.Step([&] { FastPrint(p.screen, Filled(kCols), kMessageRow, 1, kPlainAttribute); });
   p.Step([&] { PrintAt(p.screen, 9, 69, 20, 0, "_"); });
   return Entry::kTheveninPolarity;
 }

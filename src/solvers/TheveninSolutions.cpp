@@ -98,7 +98,7 @@ constexpr std::array<std::array<int, 2>, 3> kArrowCells = {{{5, 14}, {5, 32}, {9
 // Blinking light green arrows beside the currents that flow; the cell of a current that is
 // zero or could not be computed shows the picture as drawn.
 void ShowCurrentArrows(Program& p, const TheveninNortonProblem& v) {
-  const std::array<char, 3> glyphs = BranchArrows(v, ConventionOf(p));
+  const std::array<char, 3> glyphs = BranchArrows(v, p.convention);
   for (std::size_t i = 0; i < kArrowCells.size(); ++i) {
     const auto [row, col] = kArrowCells[i];
     if (glyphs[i] == 0) {
@@ -143,13 +143,12 @@ void ShowNortonArrow(Program& p, const TheveninNortonProblem& v) {
 // The Thevenin source's + mark stands at the end towards a when a is above b.
 void ShowTheveninPolarity(Program& p, const TheveninNortonProblem& v) {
   const bool aBelowB = v.Computed(R::kVth) && v.vth < 0;
-  p.Step([&] { PrintAt(p.screen, 16, 6, 15, 0, aBelowB ? "-" : "+"); });
-  p.Step([&] { PrintAt(p.screen, 19, 6, 15, 0, aBelowB ? "+" : "-"); });
+  p.Step([&] { ShowPolarityMarks(p.screen, 16, 19, 6, 15, aBelowB); });
 }
 
 void NortonPanel(Program& p, TheveninNortonProblem& v) {
   ShowBanner(p, NortonBanner(v.polarity));
-  p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(19, ' ')); });
+  p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, Filled(19)); });
   p.Step([&] { PrintAt(p.screen, 18, 67, 7, 0, "[N]orton"); });
   p.Step([&] { PrintAt(p.screen, 18, 68, 12, 0, "N"); });
   DrawEquivalentPicture(p, page::kNortonEquivalent);
@@ -163,9 +162,9 @@ void NortonPanel(Program& p, TheveninNortonProblem& v) {
 
 void TheveninPanel(Program& p, TheveninNortonProblem& v) {
   ShowBanner(p, TheveninBanner(v.polarity));
-  p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, std::string(8, ' ')); });
+  p.Step([&] { PrintAt(p.screen, 18, 47, 12, 0, Filled(8)); });
   p.Step([&] { PrintAt(p.screen, 18, 55, 7, 0, "[ ]hevenin"); });
-  p.Step([&] { PrintAt(p.screen, 18, 67, 12, 0, std::string(8, ' ')); });
+  p.Step([&] { PrintAt(p.screen, 18, 67, 12, 0, Filled(8)); });
   p.Step([&] { PrintAt(p.screen, 18, 56, 12, 0, "T"); });
   DrawEquivalentPicture(p, page::kTheveninEquivalent);
   SolveTheveninPanel(v, ScreenFormula(p));
@@ -220,10 +219,6 @@ std::string NortonBanner(Polarity polarity) {
                                            "V1÷R1", "V2÷R2", false);
   return Cp437FromUtf8(Centred("Rn=R1∙R2÷(R1+R2)", 24) + "▌" + Centred(in, 25) + "▌" +
                        Centred("IR3=Rn÷(Rn+R3)∙In", 25));
-}
-
-CurrentConvention ConventionOf(const Program& p) {
-  return p.convention;
 }
 
 std::array<char, 3> BranchArrows(const TheveninNortonProblem& v, CurrentConvention convention) {

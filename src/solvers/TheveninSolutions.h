@@ -27,10 +27,6 @@ std::optional<ArrowPattern> SelectArrowPattern(Polarity polarity, float i1, floa
 std::array<char, 3> BranchArrows(const TheveninNortonProblem& problem,
                                  CurrentConvention convention);
 
-// The convention the screen draws its arrows in: the program's, which C at the main menu
-// switches.
-CurrentConvention ConventionOf(const Program& program);
-
 // Puts back `width` cells of the circuit picture from (row, col): a slot as a fresh picture
 // shows it, before a shorter text or no arrow goes there.
 void RestorePictureCells(Program& program, int row, int col, int width);

@@ -89,7 +89,7 @@ TEST(TheveninNortonBare, FailedLinesAreMarkedWithTheirReasons) {
       const bool expectFailed =
           std::find(c.failed.begin(), c.failed.end(), static_cast<R>(i)) != c.failed.end();
       EXPECT_EQ(v.failure[i].Failed(), expectFailed) << i << ": " << v.failure[i].reason;
-      EXPECT_EQ(v.failure[i].marker, expectFailed ? kNoValueWord : "") << i;
+      EXPECT_EQ(v.failure[i].marker, expectFailed ? kNoValueMarker : "") << i;
       EXPECT_EQ(v.failure[i].reason.empty(), !expectFailed) << i;
     }
     EXPECT_EQ(v.FailureOf(c.failed.front()).reason, c.reasonOfFirst);

@@ -114,13 +114,7 @@ TEST(BridgeProperty, ShownValuesAgreeWithNodalAnalysis) {
     // The source's marks follow its sign, and its text is the magnitude.
     EXPECT_EQ(h.Text(11, 8, 1) + h.Text(14, 8, 1), vs < 0 ? "-+" : "+-");
     EXPECT_EQ(h.Text(13, 9, 1) == "-", false);
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (InSlot(row, col)) continue;
-        ASSERT_EQ(h.program.screen.At(row, col), reference.program.screen.At(row, col))
-            << "cell " << row << "," << col;
-      }
-    }
+    ExpectSameScreen(h, reference, InSlot);
   }
 }
 

@@ -131,7 +131,7 @@ circuit::textbook::TerminalResistances Measure(const circuit::Netlist& network) 
 void CheckEquivalent(const Direction& d, const ConversionProblem& v, const Inputs& in) {
   if (Spread(in) > 1e6) return;
   for (const Failure& failure : v.failures) {
-    if (failure.marker == kNoValueWord) return;
+    if (failure.marker == kNoValueMarker) return;
   }
   double scale = 0;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -224,7 +224,7 @@ TEST(ConversionsProperty, RepeatEndsOnTheScreenOfAFreshRun) {
       fresh.machine.keyboard.Type(Keys(second));
       fresh.Run();
       ASSERT_EQ(fresh.Text(25, 8, 1), "R");
-      ExpectSameScreenButClock(repeated, fresh);
+      ExpectSameScreen(repeated, fresh);
       if (HasFailure()) return;
     }
   }

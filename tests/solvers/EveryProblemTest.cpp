@@ -56,8 +56,9 @@ const std::vector<EveryProblem>& AllProblems() {
   static const std::vector<EveryProblem> kProblems = {
       {.name = "Thevenin-Norton",
        .open = "1",
-       .start = "1",
-       .afterHelp = " 1",
+       // Not the first case, so that Enter keeping it on a repeat is told from case 1.
+       .start = "2",
+       .afterHelp = " 2",
        .helpReturn = Entry::kTheveninPolarity,
        .picturePage = page::kTheveninNorton,
        .helpPage = page::kHelpPolarity,
@@ -66,7 +67,7 @@ const std::vector<EveryProblem>& AllProblems() {
        .finish = "t",
        .fields = {{12, 67, 4}, {13, 67, 4}, {14, 67, 4}, {15, 67, 4}, {16, 67, 4}},
        .limitedSources = {3, 4},
-       .repeatStart = "1",
+       .repeatStart = "\r",  // Enter keeps the last polarity case
        .problem = Problem::kTheveninNorton,
        .mainMenuReturn = Entry::kMainMenuB,
        .resultMenu = Entry::kResultMenu3,
@@ -247,18 +248,10 @@ std::vector<CellWord> SlotCells(const Harness& h, const Slot& slot) {
   return cells;
 }
 
-// Rows 1-24 but for the clock, and the result menu's line on row 25, are alike.
+// The screens alike but for the cells of row 25 beside the result menu's line, which show
+// the test picture in one run and the line's blanks in another.
 void ExpectSameResultScreen(const Harness& a, const Harness& b) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-      if (row == 25 && (col < 3 || col > 78)) continue;   // beside the menu line
-      ASSERT_EQ(a.program.screen.At(row, col), b.program.screen.At(row, col))
-          << "cell " << row << "," << col << "\n"
-          << a.Row(row) << "\n"
-          << b.Row(row);
-    }
-  }
+  ExpectSameScreen(a, b, [](int row, int col) { return row == 25 && (col < 3 || col > 78); });
 }
 
 TEST(EveryProblem, SolvedScreenIsSavedAndHandedToItsResultMenu) {
@@ -409,7 +402,24 @@ TEST(EveryProblem, RepeatWithEnterInEveryFieldReproducesTheResultScreen) {
     RunWithKeys(repeated, SolveKeys(c) + "r" + c.repeatStart +
                               ValueKeys(c, std::vector<std::string>(c.values.size())));
     EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
-    ExpectSameScreenButClock(repeated, solved);
+    ExpectSameScreen(repeated, solved);
+  }
+}
+
+// Only the Thevenin-Norton and Millman screens draw current arrows (each has its own test of
+// the switch); on the others the convention changes no cell.
+TEST(EveryProblem, ConventionLeavesScreensWithoutCurrentArrowsAlone) {
+  for (const EveryProblem& c : AllProblems()) {
+    if (c.problem == Problem::kTheveninNorton || c.problem == Problem::kMillman) continue;
+    SCOPED_TRACE(c.name);
+    Harness electrons;
+    InstallProjectArt(electrons);
+    RunWithKeys(electrons, SolveKeys(c));
+    Harness conventional;
+    InstallProjectArt(conventional);
+    conventional.program.convention = CurrentConvention::kConventional;
+    RunWithKeys(conventional, SolveKeys(c));
+    ExpectSameScreen(electrons, conventional);
   }
 }
 
@@ -430,7 +440,7 @@ TEST(EveryProblem, RepeatWithOneValueChangedSolvesAsAFreshRun) {
       InstallProjectArt(fresh);
       RunWithKeys(fresh, c.open + c.start + ValueKeys(c, changed));
       EXPECT_EQ(repeated.machine.keyboard.Remaining(), 0u);
-      ExpectSameScreenButClock(repeated, fresh);
+      ExpectSameScreen(repeated, fresh);
     }
   }
 }

@@ -141,15 +141,9 @@ TEST(MillmanProperty, ConventionReversesOnlyTheArrowAndTheLegend) {
     EXPECT_EQ(conventional.Text(13, 21, 1), arrow == "↑" ? "↓" : arrow == "↓" ? "↑" : arrow);
     EXPECT_EQ(electrons.Text(20, 3, 27), "Arrow: electron flow       ");
     EXPECT_EQ(conventional.Text(20, 3, 27), "Arrow: conventional current");
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (row == 22 || (row == 13 && col == 21) || (row == 20 && col >= 3 && col <= 29)) {
-          continue;
-        }
-        ASSERT_EQ(electrons.program.screen.At(row, col), conventional.program.screen.At(row, col))
-            << row << "," << col;
-      }
-    }
+    ExpectSameScreen(electrons, conventional, [](int row, int col) {
+      return (row == 13 && col == 21) || (row == 20 && col >= 3 && col <= 29);
+    });
   }
 }
 

@@ -112,15 +112,4 @@ inline void InstallProjectArt(Harness& h) {
   for (const auto& [name, bytes] : kCompiled.files) h.machine.files.files[name] = bytes;
 }
 
-// Every cell of two runs' screens, text and colours, is the same; the clock row aside.
-inline void ExpectSameScreen(const Harness& a, const Harness& b) {
-  for (int row = 1; row <= 25; ++row) {
-    if (row == 22) continue;  // the clock
-    ASSERT_EQ(a.Row(row), b.Row(row)) << "row " << row;
-    for (int col = 1; col <= 80; ++col) {
-      ASSERT_EQ(a.Attr(row, col), b.Attr(row, col)) << row << "," << col;
-    }
-  }
-}
-
 }  // namespace orvex::testing

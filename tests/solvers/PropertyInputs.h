@@ -138,15 +138,4 @@ inline void ExpectShows(std::string_view shown, std::string_view unit, double ex
   }
 }
 
-// Every cell of the two screens alike, the clock's aside; the first difference is reported.
-inline void ExpectSameScreenButClock(const Harness& a, const Harness& b) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= 80; ++col) {
-      if (row == 22 && col >= 33 && col <= 47) continue;
-      ASSERT_EQ(a.program.screen.At(row, col), b.program.screen.At(row, col))
-          << "cell " << row << "," << col;
-    }
-  }
-}
-
 }  // namespace orvex::testing

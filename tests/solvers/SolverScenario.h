@@ -70,6 +70,25 @@ inline std::string Repeated(std::string_view text, int times) {
   return out;
 }
 
+// The cells a comparison of two screens passes over besides the clock's.
+using SkippedCells = std::function<bool(int row, int col)>;
+
+// Every cell of two runs' screens alike, character and colour, but the clock's (its time
+// depends on how long each run took) and those `skip` names. The first difference fails
+// with both rows.
+inline void ExpectSameScreen(const Harness& a, const Harness& b, const SkippedCells& skip = {}) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) {
+      if (row == 22 && col >= 33 && col <= 47) continue;
+      if (skip && skip(row, col)) continue;
+      ASSERT_EQ(a.program.screen.At(row, col), b.program.screen.At(row, col))
+          << "cell " << row << "," << col << "\n"
+          << a.Row(row) << "\n"
+          << b.Row(row);
+    }
+  }
+}
+
 inline constexpr CellWord kPictureCell = MakeCell(0xB0, 0x13);  // ░ on blue
 inline constexpr CellWord kHelpCell = MakeCell('?', 0x1E);
 

@@ -144,13 +144,7 @@ TEST(SuperpositionProperty, ShownNumbersAndMarksAgreeWithTheEngine) {
     h.machine.keyboard.Type(Keys(in));
     h.Run();
     CheckScreen(h, in);
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (InSlot(row, col)) continue;
-        ASSERT_EQ(h.program.screen.At(row, col), reference.program.screen.At(row, col))
-            << "cell " << row << "," << col << " changed";
-      }
-    }
+    ExpectSameScreen(h, reference, InSlot);
     if (HasFailure()) return;
   }
 }
@@ -172,7 +166,7 @@ TEST(SuperpositionProperty, RepeatEndsOnTheScreenOfAFreshRun) {
     fresh.machine.keyboard.Type(Keys(second));
     fresh.Run();
     ASSERT_EQ(fresh.Text(25, 3, 16), "        [R]epeat");  // both reached the result menu
-    ExpectSameScreenButClock(repeated, fresh);
+    ExpectSameScreen(repeated, fresh);
     if (HasFailure()) return;
   }
 }

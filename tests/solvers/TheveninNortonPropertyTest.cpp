@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PropertyCases.h"
 #include "SolverScenario.h"
 #include "circuit/Circuit.h"
 #include "circuit/Errors.h"
@@ -296,6 +297,69 @@ TEST(TheveninNortonProperty, ArrowTableAgreesWithTheSignsForOrdinaryInputs) {
   }
 }
 
+// The arrow glyph pointing the other way; any other cell as it is.
+CellWord Reversed(CellWord cell) {
+  const char glyph = static_cast<char>(cell & 0xFF);
+  const char turned = glyph == kRight  ? kLeft
+                      : glyph == kLeft ? kRight
+                      : glyph == kUp   ? kDown
+                      : glyph == kDown ? kUp
+                                       : glyph;
+  return MakeCell(static_cast<std::uint8_t>(turned), CellAttr(cell));
+}
+
+// The legend under the circuit: the picture's own for electron flow, replaced for the other.
+constexpr int kLegendRow = 14;
+const std::string kElectronLegend = "Blinking arrows: electron flow (- to +)";
+const std::string kConventionalLegend = "Blinking arrows: conventional current  ";
+
+// With the project's pictures, so that the legend and every other cell are the real ones:
+// the same run in the other convention turns each branch arrow round and names itself in
+// the legend; nothing else on the screen changes, in every polarity case and either panel.
+TEST(TheveninNortonProperty, ConventionReversesOnlyTheBranchArrowsAndTheLegend) {
+  const std::array<std::array<int, 2>, 3> arrows = {{{5, 14}, {5, 32}, {9, 21}}};
+  for (unsigned seed : Seeds(80)) {
+    std::mt19937 rng(seed);
+    Inputs in = RandomInputs(rng, false);
+    in.polarity = static_cast<char>('1' + seed % 4);
+    for (bool norton : {false, true}) {
+      in.norton = norton;
+      SCOPED_TRACE(SeedTrace(seed, in));
+      std::array<Harness, 2> runs;
+      for (bool conventional : {false, true}) {
+        Harness& h = runs[conventional ? 1 : 0];
+        InstallProjectArt(h);
+        h.program.convention =
+            conventional ? CurrentConvention::kConventional : CurrentConvention::kElectronFlow;
+        h.machine.keyboard.Type("1");
+        TypePass(h.machine.keyboard, in, false);
+        h.Run();
+      }
+      const Harness& electrons = runs[0];
+      const Harness& conventional = runs[1];
+      for (const auto& [row, col] : arrows) {
+        EXPECT_EQ(conventional.program.screen.At(row, col),
+                  Reversed(electrons.program.screen.At(row, col)))
+            << "arrow at " << row << "," << col;
+      }
+      const int width = static_cast<int>(kElectronLegend.size());
+      EXPECT_EQ(electrons.Text(kLegendRow, 3, width), kElectronLegend);
+      EXPECT_EQ(conventional.Text(kLegendRow, 3, width), kConventionalLegend);
+      for (int col = 3; col < 3 + width; ++col) {
+        EXPECT_EQ(electrons.Attr(kLegendRow, col), conventional.Attr(kLegendRow, col)) << col;
+      }
+      ExpectSameScreen(electrons, conventional, [&](int row, int col) {
+        if (row == kLegendRow && col >= 3 && col < 3 + width) return true;
+        for (const auto& [arrowRow, arrowCol] : arrows) {
+          if (row == arrowRow && col == arrowCol) return true;
+        }
+        return false;
+      });
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
 // A repeat with new values ends on the screen a fresh run with those values shows (the
 // clock aside).
 TEST(TheveninNortonProperty, RepeatEndsOnTheScreenOfAFreshRun) {
@@ -315,17 +379,10 @@ TEST(TheveninNortonProperty, RepeatEndsOnTheScreenOfAFreshRun) {
     repeated.Run();
     Harness fresh;
     Fresh(fresh, second);
-    for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
-        if (row == 22 && col >= 33 && col <= 47) continue;  // the clock
-        // The repeat wipes row 25 to blanks; the corners beside the result menu show the
-        // test picture's cells in a fresh run (the real picture is blank there).
-        if (row == 25 && (col <= 2 || col >= 79)) continue;
-        ASSERT_EQ(repeated.program.screen.At(row, col), fresh.program.screen.At(row, col))
-            << row << "," << col << "\nrepeat: " << repeated.Row(row)
-            << "\nfresh:  " << fresh.Row(row);
-      }
-    }
+    // The repeat wipes row 25 to blanks; the corners beside the result menu show the test
+    // picture's cells in a fresh run (the real picture is blank there).
+    ExpectSameScreen(repeated, fresh,
+                     [](int row, int col) { return row == 25 && (col <= 2 || col >= 79); });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Harness.h"
 #include "SolverScenario.h"
 #include "core/Cp437.h"
+#include "core/KeyCodes.h"
 #include "problems/TheveninNortonProblem.h"
 #include "screen/Keys.h"
 #include "solvers/TheveninSolutions.h"
@@ -296,8 +297,9 @@ TEST(TheveninNorton, PolarityPromptRefusesOtherKeysWithTheTune) {
     return h.machine.sound.tones.size();
   };
   const std::size_t plain = tonesAfter({});
-  const std::size_t refused = tonesAfter({"0", "5", "x", ExtendedKey(72)});
-  EXPECT_EQ(refused - plain, 4 * 2u);  // one two-note blip per refused key
+  // Enter too: a run from the main menu has no last case to keep.
+  const std::size_t refused = tonesAfter({"0", "5", "x", ExtendedKey(72), "\r"});
+  EXPECT_EQ(refused - plain, 5 * 2u);  // one two-note blip per refused key
 }
 
 // ---- Currents, arrows and the equivalents ---------------------------------------------------
@@ -469,6 +471,26 @@ TEST(TheveninNorton, RepeatLeavesTheInputBoxAndOpensEachFieldAgain) {
   ExpectText(h, 6, 12, "2kΩ  ", 15);
   EXPECT_EQ(h.Text(14, 67, 2), "1k");  // R3's field of the last pass: the box is not redrawn
   ExpectText(h, 9, 69, "3", 12);
+}
+
+// In a repeat, Enter at the polarity prompt keeps the last pass's case, after the help page
+// too; the digit stands between the brackets and R1's field opens with its last text.
+TEST(TheveninNorton, RepeatTakesTheLastCaseOnEnter) {
+  for (const bool viaHelp : {false, true}) {
+    SCOPED_TRACE(viaHelp ? "after the help page" : "straight");
+    Harness h;
+    TypeFromMainMenu(h.machine.keyboard, Problem{.polarity = "3"}, "n");
+    h.machine.keyboard.Type("r");
+    if (viaHelp) {
+      h.machine.keyboard.Press(ExtendedKey(key::kF1));
+      h.machine.keyboard.Type(" ");
+    }
+    h.machine.keyboard.Type("\r");
+    EXPECT_FALSE(h.Run());  // R1's field is open
+    EXPECT_EQ(Values(h).polarity, Polarity::kOpposingMinusMinus);
+    ExpectText(h, 9, 69, "3", 12);
+    EXPECT_EQ(h.Text(12, 66, 6), "►1k  ◄");
+  }
 }
 
 TEST(TheveninNorton, RepeatRedrawsEveryArrowFromTheNewSigns) {
