@@ -30,8 +30,9 @@ int Columns(std::string_view text);
 void FitToPage(WorkedSolution& worked);
 
 // A check closes when its residual is within rounding of the quantities it compared: at most
-// this share of their sizes, for values the engine computes in double precision.
-inline constexpr double kCheckRelative = 1e-9;
+// this share of their sizes, for values the engine computes in double precision (some ten
+// thousand units of its rounding, room for the sums of a large network and no more).
+inline constexpr double kCheckRelative = 1e-12;
 // The same for a result stored in single precision, compared with what the engine computes:
 // a few units in its last place.
 inline constexpr double kSingleRelative = 2e-7;
