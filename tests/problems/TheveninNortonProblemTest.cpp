@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TheveninNortonGiven.h"
 #include "circuit/Circuit.h"
 #include "problems/TheveninNortonProblem.h"
 
@@ -14,22 +15,11 @@ namespace {
 
 using R = TheveninResult;
 
-TheveninNortonProblem Given(Polarity polarity, float r1, float r2, float r3, float v1, float v2) {
-  TheveninNortonProblem v;
-  v.polarity = polarity;
-  v.r1 = r1;
-  v.r2 = r2;
-  v.r3 = r3;
-  v.v1 = v1;
-  v.v2 = v2;
-  return v;
-}
-
 // Every signed result of the bare solve against the engine's solve of the same circuit.
 TEST(TheveninNortonBare, AgreesWithTheEngineInEveryCase) {
   for (int c = 1; c <= 4; ++c) {
     SCOPED_TRACE(c);
-    TheveninNortonProblem v = Given(static_cast<Polarity>(c), 1000, 2200, 470, 10, 5);
+    TheveninNortonProblem v = TheveninNortonGiven(static_cast<Polarity>(c), 1000, 2200, 470, 10, 5);
     SolveTheveninNortonBare(v);
     for (const Failure& failure : v.failure) EXPECT_FALSE(failure.Failed()) << failure.reason;
     const circuit::Netlist n = TheveninNortonNetlist(v);
@@ -83,7 +73,8 @@ TEST(TheveninNortonBare, FailedLinesAreMarkedWithTheirReasons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r1 << " " << c.r2 << " " << c.r3);
-    TheveninNortonProblem v = Given(Polarity::kAidingPlusMinus, c.r1, c.r2, c.r3, 10, 5);
+    TheveninNortonProblem v =
+        TheveninNortonGiven(Polarity::kAidingPlusMinus, c.r1, c.r2, c.r3, 10, 5);
     SolveTheveninNortonBare(v);
     for (std::size_t i = 0; i < kTheveninResults; ++i) {
       const bool expectFailed =
@@ -105,7 +96,7 @@ TEST(TheveninNortonBare, FailedLinesAreMarkedWithTheirReasons) {
 
 // A later pass forgets the failures of an earlier one.
 TEST(TheveninNortonBare, ARepeatForgetsEarlierFailures) {
-  TheveninNortonProblem v = Given(Polarity::kAidingPlusMinus, 0, 0, 100, 10, 5);
+  TheveninNortonProblem v = TheveninNortonGiven(Polarity::kAidingPlusMinus, 0, 0, 100, 10, 5);
   SolveTheveninNortonBare(v);
   v.r1 = v.r2 = 1000;
   SolveTheveninNortonBare(v);
@@ -114,7 +105,8 @@ TEST(TheveninNortonBare, ARepeatForgetsEarlierFailures) {
 }
 
 TEST(TheveninNortonBare, ReportShowsMagnitudesInTheScreensOrder) {
-  TheveninNortonProblem v = Given(Polarity::kOpposingMinusMinus, 1000, 1000, 1000, 10, 5);
+  TheveninNortonProblem v =
+      TheveninNortonGiven(Polarity::kOpposingMinusMinus, 1000, 1000, 1000, 10, 5);
   SolveTheveninNortonBare(v);
   const ProblemReport report = ReportTheveninNorton(v);
   std::vector<std::string> labels;

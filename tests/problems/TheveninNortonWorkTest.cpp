@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "TheveninNortonGiven.h"
 #include "WorkedLines.h"
 #include "problems/TheveninNortonProblem.h"
 
@@ -11,13 +12,7 @@ namespace orvex {
 namespace {
 
 TheveninNortonProblem Solved(Polarity polarity, float r1, float r2, float r3, float v1, float v2) {
-  TheveninNortonProblem v;
-  v.polarity = polarity;
-  v.r1 = r1;
-  v.r2 = r2;
-  v.r3 = r3;
-  v.v1 = v1;
-  v.v2 = v2;
+  TheveninNortonProblem v = TheveninNortonGiven(polarity, r1, r2, r3, v1, v2);
   v.r1Text = v.r2Text = v.r3Text = "1k";
   v.v1Text = "10";
   v.v2Text = "5";
